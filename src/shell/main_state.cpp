@@ -1,0 +1,56 @@
+#include "shell/main_state.hpp"
+
+#include <utility>
+
+#include "shell/arithmetic.hpp"
+
+namespace tarnwick {
+
+void Main::init_vars() {
+  run_speed = 1;
+  game_timer = 0;
+  game_day = 1;
+  daytime_yn = true;
+
+  resource_arr = List<int>(resource_count, key);
+  game_level = 0;
+  now_eq_reputation = 0;
+  now_ad_reputation = 0;
+
+  game_goal_arr = List<Goal>(goal_slot_count);
+  game_goal_num_arr = List<int>(goal_slot_count);
+  make_goal_stat = Goal_stat::open;
+  adv_kills = adv_escape = trap_trigger = doggy_dead = monster_create = 0;
+  bone_collect = soul_collect = resentment_collect = rp_collect = food_collect = 0;
+  room_build_num = 7;  // the rooms of the starting layout
+
+  new_event_arr = List<int>(22);
+  sp_event_arr = List<int>(20);
+  pro_event_arr = List<int>(14);
+  unlock_event_arr = List<int>(11);
+  upgrade_event_arr = List<int>(10);
+
+  limit_adv = 200;
+  newbie_hint_yn = true;
+  area_detail_on_yn = true;
+  monster_detail_on_yn = true;
+  rank_yn = false;
+}
+
+int Main::get_r_value(Resource resource) {
+  return to_int(static_cast<double>(resource_arr[resource]) - key);
+}
+
+void Main::set_r_value(Resource resource, int amount) {
+  resource_arr[resource] = to_int(static_cast<double>(amount) + key);
+}
+
+void Main::add_r_value(Resource resource, double amount) {
+  add_to(resource_arr[resource], amount);
+}
+
+bool Main::first_time(Special_event event) {
+  return std::exchange(sp_event_arr[event], 1) == 0;
+}
+
+}  // namespace tarnwick
