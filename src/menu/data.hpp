@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/lang.hpp"
+
+namespace tarnwick {
+
+struct Saved_game;
+
+// A saved game that has been read, brought up to date and found sound. Null if it was not.
+using Checked_game = std::shared_ptr<const Saved_game>;
+
+enum class Slot_status { empty, saved, damaged };
+
+// What the save and load lists show of a slot. Only a `saved` one has a label and a language.
+struct Slot_label {
+  Slot_status status = Slot_status::empty;
+  std::string save_name;
+  std::string save_time;
+  Language which_lang = Language::unchosen;
+};
+
+// The five saved games.
+struct Data {
+  static constexpr int slot_count = 5;
+  static constexpr int auto_save_slot = 0;
+
+  static inline std::array<Slot_label, slot_count> savedata_arr;
+  static inline int now_data = 0;  // the slot last chosen
+
+  // The label of the game in play, as of its last save or load.
+  static inline std::string save_name;
+  static inline std::string save_time;
+
+  // Reads the label of each slot in the storage folder.
+  static void init_vars();
+
+  // The language of the first slot that holds a game.
+  static std::optional<Language> stored_language();
+
+  // Writes the running game into `slot`, whole or not at all. After a failure the slot is as it was.
+  [[nodiscard]] static bool Save_game(int slot);
+
+  // The first step of a load, which leaves the running game alone. A slot that is refused is marked as
+  // damaged in `savedata_arr`; its file is not touched.
+  static Checked_game check_slot(int slot);
+
+  // The second step, after `init_vars_2`: makes `game` the running game, with its difficulty applied.
+  // Its language, volumes and window size are set, but it is for the caller to put them into effect.
+  static void Load_game(const Checked_game& game);
+
+  // The running game as the JSON object that a save would hold, under its present label.
+  static std::string state_json();
+};
+
+}  // namespace tarnwick
