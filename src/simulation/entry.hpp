@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tarnwick {
+
+// The entrance: regular adventurers come as the dungeon's reputation draws them, and waves in a rush.
+class Entry {
+ public:
+  void advance();
+
+ private:
+  void admit_regulars();
+  void admit_wave();
+
+  int adv_enter_timer_ = 240;   // ticks since the last regular entry; enough that the first comes at once
+  int adv_wave_count_ = 0;      // ticks since the last member of a wave
+  int reputation_adv_num_ = 0;  // regular entries since they last cost reputation
+};
+
+}  // namespace tarnwick

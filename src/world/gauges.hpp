@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalogue/facility.hpp"
+#include "world/events.hpp"
+#include "world/monster.hpp"
+
+// What the bars on the map show.
+namespace tarnwick {
+
+// Of a placed monster: its training if it is in a training room, otherwise its hit points or its revival.
+Gauge gauge_of(const db_monster& monster);
+
+// Of a facility. A training room's is the bar of the monster in it.
+Gauge gauge_of(Facility_kind kind, const db_facility& facility);
+
+}  // namespace tarnwick
