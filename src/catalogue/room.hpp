@@ -77,6 +77,8 @@ struct Room {
   static void init_vars();
   // Builds the catalogue anew in the current language.
   static void set_room_data();
+  // The state of the kinds at the start of a game.
+  static List<db_room_stat> starting_stats();
 
   // For the throne and the core: 0 while one stands or is on order, otherwise 1.
   static int get_room_num(Room_kind kind);

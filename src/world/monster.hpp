@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "catalogue/cost.hpp"
@@ -76,6 +77,7 @@ struct Monster {
   static constexpr int highest_no = 100'000'000;  // after which numbers start again at 1
   static constexpr int starting_limit_monster = 999;
   static constexpr int starting_lv_limit = 10;
+  static constexpr std::array starting_kinds{1, 2};  // those that need no research
 
   static constexpr int monster_revival_time_ori = 240 * Main::speed_x_adj;
   static constexpr int monster_restore_time = 20 * Main::speed_x_adj;  // one healing step
@@ -116,6 +118,9 @@ struct Monster {
   // Experience for a blow that took `damage` from `victim`, and from training. Either may raise one level.
   static void get_expp(db_monster& monster, const db_adventurer& victim, int damage);
   static void get_pure_expp(db_monster& monster, int amount);
+
+  // What it adds to the force of the dungeon.
+  static int force_of(const db_monster& monster);
 
   // `max_hp` with the bonuses of its title and of the area that it stands in.
   static int full_hp(const db_monster& monster);

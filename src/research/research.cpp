@@ -1,0 +1,115 @@
+#include "research/research.hpp"
+
+#include <algorithm>
+
+#include "catalogue/facility.hpp"
+#include "catalogue/room.hpp"
+#include "shell/arithmetic.hpp"
+#include "world/adv.hpp"
+#include "world/events.hpp"
+#include "world/monster.hpp"
+#include "world/work_devil.hpp"
+
+namespace tarnwick {
+namespace {
+
+constexpr int reputation_per_lv = 10;
+constexpr int level_cap_per_lv = 5;
+constexpr int percent_per_lv = 2;
+
+int catalogue_size(Research_sort sort) {
+  switch (sort) {
+    case Research_sort::room: return Research::research_room_arr.count();
+    case Research_sort::monster: return Research::research_monster_arr.count();
+    case Research_sort::upgrade: return Research::research_upgrade_arr.count();
+  }
+  return 0;
+}
+
+void finish_room_research(int no) {
+  const db_research_room& row = Research::research_room_arr[no];
+  Research::research_room_stat_arr[no].research_yn = true;
+  for (int next : row.unlock_research) Research::research_room_stat_arr[next].can_research_yn = true;
+  for (Room_kind kind : row.unlock_room) Room::area_stat_arr[kind].can_use = true;
+  Research::offer_ready_rooms();
+}
+
+void finish_monster_research(int kind) {
+  Research::research_monster_stat_arr[kind].research_yn = true;
+  Monster::monster_base_stat_arr[kind].can_use = true;
+}
+
+void raise_upgrade(Upgrade upgrade) {
+  const int lv = ++Research::research_upgrade_stat_arr[upgrade].research_lv;
+  const auto shortened = [lv](int ticks) { return percent_of(ticks, 100 - percent_per_lv * lv); };
+  switch (upgrade) {
+    case Upgrade::workers:
+      if (Work_devil::add_worker().at_floor == Dungeon::now_floor) events().refresh_map();
+      break;
+    case Upgrade::reputation:
+      Dungeon::dungeon_reputation_count(Change::add, Reputation_kind::research, reputation_per_lv);
+      break;
+    case Upgrade::level_cap: add_to(Monster::lv_limit, level_cap_per_lv); break;
+    case Upgrade::build_time: Work_devil::build_time = shortened(Work_devil::build_time_ori); break;
+    case Upgrade::revival_time:
+      Monster::monster_revival_time = shortened(Monster::monster_revival_time_ori);
+      break;
+    case Upgrade::drops: Adv::adv_resource_multi = percent_per_lv * lv; break;
+    case Upgrade::depth: add_to(Dungeon::limit_floor, 1); break;
+    case Upgrade::trap_lv: add_to(Trap::trap_limit_lv, 1); break;
+    case Upgrade::flame_trap_lv: add_to(Trap::flame_trap_limit_lv, 1); break;
+  }
+}
+
+}  // namespace
+
+bool Research::is_offered(Research_sort sort, int no) {
+  if (sort == Research_sort::upgrade) {
+    const db_research_upgrade_stat& stat = research_upgrade_stat_arr[no];
+    return stat.can_research_yn && stat.research_lv < stat.research_max_lv;
+  }
+  const auto& stat = (sort == Research_sort::room ? research_room_stat_arr : research_monster_stat_arr)[no];
+  return stat.can_research_yn && !stat.research_yn;
+}
+
+int Research::cost_of(Research_sort sort, int no) {
+  if (sort == Research_sort::room) return research_room_arr[no].research_point;
+  return (sort == Research_sort::monster ? research_monster_arr : research_upgrade_arr)[no].research_point;
+}
+
+List<Research_item> Research::offered(Research_sort sort) {
+  List<Research_item> items;
+  for (int no = 1; no <= catalogue_size(sort); ++no) {
+    if (is_offered(sort, no)) items.push({no, cost_of(sort, no)});
+  }
+  std::ranges::stable_sort(items, {}, &Research_item::cost);
+  return items;
+}
+
+bool Research::demands_met(int no) {
+  return std::ranges::all_of(research_room_arr[no].pre_demand,
+                             [](int demand) { return research_room_stat_arr[demand].research_yn; });
+}
+
+Research_result Research::research(Research_sort sort, int no) {
+  if (!is_offered(sort, no)) return Research_result::not_offered;
+  const int cost = cost_of(sort, no);
+  if (Main::get_r_value(Resource::research_point) < cost) return Research_result::need_research_point;
+  if (sort == Research_sort::room && !demands_met(no)) return Research_result::demand_unmet;
+
+  Main::add_r_value(Resource::research_point, -cost);
+  switch (sort) {
+    case Research_sort::room: finish_room_research(no); break;
+    case Research_sort::monster: finish_monster_research(no); break;
+    case Research_sort::upgrade: raise_upgrade(Upgrade{no}); break;
+  }
+  return Research_result::done;
+}
+
+void Research::offer_ready_rooms() {
+  for (const db_research_room& row : research_room_arr) {
+    if (demands_met(row.no)) research_room_stat_arr[row.no].can_research_yn = true;
+  }
+}
+
+}  // namespace tarnwick
