@@ -16,11 +16,11 @@ enum class Direction {
   stay,
 };
 
-constexpr std::array sides{Direction::up, Direction::left, Direction::down, Direction::right};
+inline constexpr std::array sides{Direction::up, Direction::left, Direction::down, Direction::right};
 
 // Every way out of an area, in the order in which walkers consider them.
-constexpr std::array ways_out{Direction::up,    Direction::left,     Direction::down,
-                              Direction::right, Direction::up_stair, Direction::down_stair};
+inline constexpr std::array ways_out{Direction::up,    Direction::left,     Direction::down,
+                                     Direction::right, Direction::up_stair, Direction::down_stair};
 
 constexpr bool is_side(Direction direction) {
   return direction >= Direction::up && direction <= Direction::right;
