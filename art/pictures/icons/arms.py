@@ -1,7 +1,7 @@
 """Weapons and shields, upright. Those that take a rank grow grander from 1 to 3."""
 
-from emblems import bat_wings, feathered_wings, flame, gem, orb, skull
-from pen import (BLUE, BONE, BRONZE, GOLD, ICE, IRON, LEATHER, PURPLE, RED, STEEL, VIOLET, WHITE, WINE,
+from emblems import bat_wings, feathered_wings, gem, orb, skull
+from pen import (BLUE, BONE, BRONZE, FIRE, GOLD, ICE, IRON, LEATHER, PURPLE, RED, STEEL, VIOLET, WHITE, WINE,
                  WOOD, around, at, body, figure, flat, line, oval, pair, rod, shine, slab, symmetric)
 
 HEATER = symmetric("M50 4Q68 14 90 12C92 54 82 80 50 98")
@@ -36,18 +36,17 @@ def falchion():
 
 
 def broken_sword(rank):
-    half = 10 + rank * 2
-    left, right = 50 - half, 50 + half
-    stump = body(f"M{left} 70V36L46 44L52 32L{right} 42V70Z", STEEL, flat("M50 0H80V90H50Z", STEEL.shade, 0.45))
-    point = body(f"M{left} 66V36L50 18L{right} 36V72L52 62L46 74Z", STEEL,
-                 flat("M50 0H80V90H50Z", STEEL.shade, 0.45))
-    return figure(at([stump, hilt(rank)], 32, 56, turn=22), at(point, 76, 38, turn=128))
+    left, right = 39 - rank * 2, 61 + rank * 2
+    ridge = flat("M50 0H80V90H50Z", STEEL.shade, 0.45)
+    stump = body(f"M{left} 70V30L46 38L52 26L{right} 36V70Z", STEEL, ridge)
+    point = body(f"M{left} 74V32L50 14L{right} 32V80L52 70L46 82Z", STEEL, ridge)
+    return figure(at([stump, hilt(rank)], 32, 50, turn=20), at(point, 80, 56, turn=156))
 
 
 def staff_head(rank):
     """The top of a wizard's staff, ending at (50, 56)."""
     if rank == 1:
-        return [rod("M50 60V46C76 40 74 6 50 6C32 6 26 22 32 32", WOOD, 10), orb(50, 24, 11, BLUE)]
+        return [orb(50, 22, 16, ICE), body(symmetric("M50 36Q62 36 68 26Q72 44 58 50V60H50"), WOOD)]
     if rank == 2:
         return [rod("M50 60V44", WOOD, 10), orb(50, 18, 19, VIOLET),
                 body(symmetric("M50 36Q70 34 72 10C86 32 70 48 50 50"), BRONZE)]
@@ -57,10 +56,10 @@ def staff_head(rank):
 
 def broken_staff(rank):
     wood = PURPLE if rank == 3 else WOOD
-    upper = [body("M43 54H57V84L52 76L48 86L43 78Z", wood), staff_head(rank)]
-    lower = [body("M43 28L48 36L52 24L57 34L55 78H45Z", wood),
-             body(slab(42, 70, 58, 82), (IRON, BRONZE, GOLD)[rank - 1])]
-    return figure(at(upper, 56, 40, turn=28), at(lower, 52, 95, 0.95, turn=-72))
+    upper = [body("M42 52H58V78L53 70L48 80L42 72Z", wood), staff_head(rank)]
+    lower = [body("M42 28L48 36L52 24L58 34L57 72H43Z", wood),
+             body(slab(40, 66, 60, 78), (IRON, BRONZE, GOLD)[rank - 1])]
+    return figure(at(upper, 34, 52, turn=-24), at(lower, 80, 60, turn=-146))
 
 
 def buckler():
@@ -109,15 +108,14 @@ def fist(paint, cuff=LEATHER, studs=None):
 
 def hammer():
     """A smith's hammer."""
-    return figure(rod("M50 6V100", WOOD, 11),
-                  body("M16 8H36L39 12H62Q80 14 90 28Q74 32 62 36H39L36 40H16Q12 24 16 8Z", STEEL,
-                       line("M37 12V36", STEEL.shade)))
+    return figure(rod("M50 2V98", WOOD, 12), body(slab(22, 11, 78, 41), STEEL),
+                  pair(body("M70 10L76 6H88Q92 26 88 46H76L70 42Z", STEEL)))
 
 
 def war_hammer():
-    return figure(rod("M50 40V104", WINE, 11), orb(50, 106, 8, GOLD), body("M39 10L50 -12L61 10Z", STEEL),
-                  body(slab(18, 8, 82, 46), GOLD, line("M50 15L40 27L50 39L60 27Z", "#1c9ed8", 5)),
-                  pair(body("M74 4L92 0Q98 27 92 54L74 50Z", STEEL)))
+    return figure(rod("M50 40V98", WINE, 12), orb(50, 100, 9, GOLD), body("M39 6L50 -14L61 6Z", STEEL),
+                  body(slab(18, 2, 82, 50), GOLD), pair(body("M74 0L84 -4H92Q98 26 92 56H84L74 52Z", GOLD)),
+                  gem(50, 26, 14, ICE))
 
 
 def scythe():
@@ -126,11 +124,11 @@ def scythe():
 
 
 def nozzle():
-    """A dragon-mouthed fire nozzle, spitting to the upper right."""
-    jet = at(flame(), 50, 14, 0.74)
-    pipe = [body(slab(38, 70, 62, 104), IRON), body(symmetric("M50 44H74Q72 62 63 68V80H50"), BRONZE),
-            body(slab(23, 40, 77, 52, 5), GOLD), body(slab(32, 78, 68, 88, 4), BRONZE)]
-    return figure(jet, pipe)
+    """A brass fire nozzle that spits to the right."""
+    jet = body("M44 42C60 40 66 22 90 22L84 32Q100 28 114 36L102 44L120 52L102 58L110 68Q96 72 84 68L88 78"
+               "C66 78 60 60 44 58Z", FIRE, flat("M44 46Q64 44 82 36L78 44L100 51L80 56L84 64Q64 56 44 54Z", GOLD.light))
+    return figure(jet, body(slab(0, 38, 26, 62), STEEL), body("M20 36Q36 38 44 28V72Q36 62 20 64Z", BRONZE),
+                  body(slab(41, 25, 53, 75, 5), GOLD))
 
 
 def blood_cup(metal=STEEL, wings=False):

@@ -4,7 +4,8 @@ from arms import hammer, shield, sword
 from emblems import bone, burst, cog, coin, gem, orb, skull, spark, spike_trap
 from faces import dog, knight_helm
 from pen import (BLUE, BONE, BRONZE, GOLD, GREEN, ICE, IRON, LEATHER, RED, STEEL, STONE, STRAW, TEAL, VIOLET,
-                 WHITE, WOOD, around, at, body, figure, flat, inlay, line, oval, pair, rod, shine, slab, symmetric)
+                 WHITE, WOOD, around, at, body, figure, flat, inlay, line, oval, pair, rod, shine, slab,
+                 symmetric)
 
 
 def leash():
@@ -39,7 +40,7 @@ def floor_plan():
 
 def anvil():
     return [body("M-4 48H98V62Q74 64 72 78L86 92V100H24V92L40 78Q38 68 26 66Q6 62 -4 48Z", IRON, shine("M20 54H84")),
-            burst(30, 36, 22), at(hammer(), 68, 20, 0.7, -76)]
+            burst(30, 36, 22), at(hammer(), 70, 18, 0.62, -68)]
 
 
 def recycling(grand=False):
@@ -92,11 +93,9 @@ def herbs():
 
 
 def wheat():
-    grain = body("M50 0C62 10 66 30 58 46L50 54L42 46C34 30 38 10 50 0Z", GOLD,
-                 line("M38 14L50 22L62 14M36 26L50 34L64 26M38 38L50 46L62 38", GOLD.shade))
-    ears = [at([rod("M50 50V98", STRAW, 6), grain], x, y, turn=turn)
-            for x, y, turn in ((36, 57, -44), (64, 57, 44), (42, 50, -21), (58, 50, 21), (50, 46, 0))]
-    return [ears, body(slab(36, 66, 64, 77), RED)]
+    grains = [pair(body(f"M50 {y + 14}Q50 {y} 63 {y - 3}Q66 {y + 12} 50 {y + 14}Z", GOLD)) for y in (36, 23, 10)]
+    ear = [rod("M50 48V100", STRAW, 5), body("M50 -6Q62 8 50 20Q38 8 50 -6Z", GOLD), grains]
+    return [pair(at(ear, 67, 56, 0.96, 36)), at(ear, 50, 48), body(slab(38, 72, 62, 83), RED)]
 
 
 def loot_bag():

@@ -1,8 +1,8 @@
 """Icons of what an item does: for the dungeon in reds and purples, for a hero in blues and golds."""
 
-from arms import arrow, dungeon_shield, falchion, hero_shield, sword
-from emblems import (burst, coin, drop, fangs, feathered_wings, halo, heart, horns, hourglass, open_book, paw,
-                     plus, rising_arrow, skull, spark, spike_trap)
+from arms import dungeon_shield, falchion, hero_shield, sword
+from emblems import (coin, drop, fangs, feathered_wings, halo, heart, horns, hourglass, open_book, paw, plus,
+                     rising_arrow, skull, spark, spike_trap)
 from pen import BLUE, BONE, GOLD, ICE, MIST, RED, VIOLET, at, body, figure, icon, line, pair, rod, slab
 
 
@@ -11,13 +11,14 @@ def qualified(subject, sign):
     return [at(subject, 42, 42, 0.86), at(sign, 76, 72, 0.54)]
 
 
-def turned_blow(shield, feathers):
-    """An arrow glancing off a shield."""
-    return [at(shield, 40, 56, 0.88, -8), figure(burst(68, 40, 24)), at(arrow(feathers), 84, 22, 0.56, -138)]
+def turned_blow(shield, paint):
+    """A blow glancing off a shield."""
+    rebound = body("M98 2L108 14L80 42L96 58L104 50L108 88L70 84L79 75L50 44Z", paint)
+    return [at(shield, 36, 48, 0.94, -6), at(figure(rebound), 50, 52, 0.9)]
 
 
 def dungeon_effects():
-    trap, blade = spike_trap(VIOLET, BONE), at(falchion(), scale=1.25, turn=28)
+    trap, blade = spike_trap(VIOLET, MIST), at(falchion(), scale=1.25, turn=28)
     return {
         "atk": at(falchion(), turn=45),
         "def": dungeon_shield(),
@@ -44,10 +45,10 @@ def hero_effects():
         "def": hero_shield(),
         "hp": [at(feathered_wings(GOLD), 50, 40, 0.86), at(heart(BLUE), 50, 58, 0.84)],
         "plus_damage": [at(sword(2), 38, 48, 0.9, 26), at(rising_arrow(GOLD), 78, 70, 0.56)],
-        "minu_damage": turned_blow(hero_shield(), BLUE),
+        "minu_damage": turned_blow(hero_shield(), ICE),
         "dead": [skull(MIST, eyes=ICE.base), halo(6)],
-        "vampire": [fangs(BLUE), at(drop(), 69, 92, 0.3), spark(12, 72, 16)],
-        "t_minu_damage": [at(spike_trap(BLUE), 50, 62), at(hero_shield(), 50, 34, 0.66)],
+        "vampire": [fangs(BLUE), at(drop(), 69, 92, 0.3)],
+        "t_minu_damage": [at(spike_trap(BLUE), 42, 56, 0.9), at(hero_shield(), 72, 38, 0.7, 10)],
     }
 
 

@@ -1,7 +1,8 @@
 """Signs and small things that many icons share."""
 
-from pen import (BONE, FIRE, GOLD, GREEN, ICE, INK, IRON, MIST, PURPLE, RED, STEEL, WHITE, WINE, WOOD, around,
-                 at, body, figure, flat, inlay, line, oval, pair, rod, shine, slab, star, symmetric)
+from kit import INK
+from pen import (BONE, FIRE, GOLD, GREEN, ICE, IRON, MIST, PURPLE, RED, STEEL, WHITE, WINE, WOOD, at, body,
+                 figure, flat, inlay, line, oval, pair, rod, shine, slab, star, symmetric)
 
 HEART = symmetric("M50 28C56 8 92 6 92 38C92 60 66 76 50 92")
 FLAME = ("M50 96C26 96 14 80 16 62C17 50 24 44 23 30C32 35 35 42 36 48C35 30 42 12 59 2C55 20 66 28 69 42"
@@ -32,6 +33,12 @@ def burst(x, y, radius, paint=GOLD):
     """The flash of a blow."""
     return body(star(x, y, (radius, radius * 0.55, radius * 0.8, radius * 0.52), 5, 10), paint,
                 flat(star(x, y, (radius * 0.6, radius * 0.3), 5, 10), WHITE, 0.8))
+
+
+def flash(x, y, radius, colour="#ffe25a"):
+    """A burst of light without an outline, for a coloured ground."""
+    return [flat(star(x, y, (radius, radius * 0.5, radius * 0.78, radius * 0.5), 5, 10), colour),
+            flat(star(x, y, (radius * 0.62, radius * 0.32), 5, 10), WHITE)]
 
 
 def heart(paint=RED, *details):
@@ -72,9 +79,9 @@ def hourglass(frame=WOOD, sand=GOLD.base):
                   body(slab(14, 2, 86, 17, 6), frame), body(slab(14, 83, 86, 98, 6), frame))
 
 
-def bone():
+def bone(paint=BONE):
     """A bone lying level."""
-    return body(symmetric("M50 41H70C72 24 98 24 95 42Q94 48 89 50Q94 52 95 58C98 76 72 76 70 59H50"), BONE)
+    return body(symmetric("M50 41H70C72 24 98 24 95 42Q94 48 89 50Q94 52 95 58C98 76 72 76 70 59H50"), paint)
 
 
 def skull(paint=BONE, eyes=None):
@@ -124,7 +131,7 @@ def paw(paint=BONE):
 
 def spike_trap(base=IRON, spikes=STEEL):
     def spike(x, top):
-        return body(f"M{x - 14} 76L{x} {top}L{x + 14} 76Z", spikes)
+        return body(f"M{x - 16} 76Q{x - 11} {top + 20} {x} {top}Q{x + 11} {top + 20} {x + 16} 76Z", spikes)
 
     return [spike(21, 26), spike(79, 26), spike(50, 10),
             body(slab(2, 72, 98, 94, 5), base, [flat(oval(x, 83, 3.5), base.shade) for x in (18, 50, 82)])]
@@ -158,10 +165,10 @@ def banner():
 
 
 def sun(grand=False):
-    rays = (around(body("M40 22C36 8 52 6 50 -8C64 4 62 14 60 22Z", FIRE), 10) if grand
-            else body(star(50, 50, (52, 33), 10), FIRE))
-    return figure(rays, body(oval(50, 50, 31), GOLD, pair(flat(oval(61, 45, 3.6, 5), "#8a3c14")),
-                             line("M39 59Q50 68 61 59", "#8a3c14", 4)))
+    rays = body(star(50, 50, (58, 38, 48, 38), 6), FIRE) if grand else body(star(50, 50, (50, 37), 9), GOLD)
+    face = [pair(flat(oval(61, 46, 3.6, 5), "#6a2c14"), line("M55 40L68 35", "#6a2c14", 4) if grand else []),
+            line("M39 59Q50 68 61 59", "#6a2c14", 4)]
+    return figure(rays, body(oval(50, 50, 31), GOLD, face))
 
 
 def moon(grand=False):

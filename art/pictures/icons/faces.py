@@ -1,6 +1,7 @@
 """The creatures that appear in icons."""
 
-from pen import (BLUE, BONE, GOLD, GREEN, INK, MIST, NIGHT, PINK, RED, STEEL, VIOLET, WHITE, WOOD, body, figure,
+from kit import INK
+from pen import (BLUE, BONE, GOLD, GREEN, MIST, NIGHT, PINK, RED, STEEL, VIOLET, WHITE, WOOD, body, figure,
                  flat, inlay, line, oval, pair, shine, symmetric)
 
 

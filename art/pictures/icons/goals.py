@@ -1,10 +1,10 @@
 """Icons of the goals, bright enough for a black ground."""
 
 from arms import fist, hammer, sword
-from emblems import banner, bone, burst, drop, halo
+from emblems import banner, bone, drop, halo, spike_trap
 from faces import angry_spirit, dog, hatchling, knight_helm
-from pen import (BLUE, BRONZE, FIRE, GOLD, GREEN, ICE, MIST, RED, SKIN, STEEL, WHITE, WOOD, at, body, flat,
-                 icon, line, oval, pair, rod, shine, slab, symmetric)
+from pen import (BLUE, BRONZE, FIRE, GOLD, GREEN, ICE, MIST, RED, SKIN, STEEL, WHITE, WOOD, at, body, figure,
+                 flat, icon, line, oval, rod, shine, slab, symmetric)
 
 
 def fleeing_hero():
@@ -17,9 +17,9 @@ def fleeing_hero():
 
 
 def sprung_trap():
-    jaw = body("M58 76C82 72 86 40 64 6L48 18L66 26L52 38L70 44L56 56L66 62Z", STEEL)
-    return [burst(50, 40, 34, FIRE), pair(at(jaw, 56, 52, turn=12)), body(slab(12, 80, 88, 96, 5), BRONZE),
-            body(oval(50, 79, 11), GOLD)]
+    """A spike trap that has caught a hero's boot."""
+    boot = body("M28 8H62L60 42Q92 44 92 70H26Q22 56 30 42Z", ICE, flat("M0 0H100V22H0Z", GOLD.base))
+    return [at(figure(spike_trap(RED)), 50, 54, 0.94), at(figure(boot), 52, 30, 0.7, -18)]
 
 
 def soul_wisp():
@@ -43,7 +43,7 @@ def meat():
 
 def bricks_and_hammer():
     bricks = [(2, 74), (50, 74), (2, 50)]
-    return [[body(slab(x, y, x + 46, y + 23), FIRE) for x, y in bricks], at(hammer(), 62, 36, 0.8, -42)]
+    return [[body(slab(x, y, x + 46, y + 23), FIRE) for x, y in bricks], at(hammer(), 66, 34, 0.76, -42)]
 
 
 def pictures():

@@ -1,18 +1,20 @@
 """The thirty items of equipment, from the humblest to the grandest."""
 
-from arms import blade, blood_cup, buckler, fist, hilt, sword, war_hammer
-from emblems import (bat_wings, bolt, closed_book, cog, drop, eye, feathered_wings, flame, gem, heart, hourglass,
+from arms import blood_cup, buckler, fist, sword, war_hammer
+from emblems import (bolt, bone, closed_book, cog, drop, eye, feathered_wings, flame, gem, heart, hourglass,
                      orb, twinkle)
-from pen import (BLUE, BONE, BRONZE, FIRE, GOLD, GREEN, ICE, INK, IRON, LEATHER, MIST, NIGHT, PURPLE, RED, STEEL,
+from kit import INK
+from pen import (BLUE, BONE, BRONZE, FIRE, GOLD, GREEN, ICE, IRON, LEATHER, MIST, NIGHT, PURPLE, RED, STEEL,
                  TEAL, VIOLET, WHITE, WINE, WOOD, at, body, figure, flat, icon, inlay, line, oval, pair, rod,
                  shine, slab, star, symmetric)
 
 
 def collar():
-    spike = body("M41 58L50 34L59 58Q50 63 41 58Z", STEEL)
-    return at([rod("M12 44C12 14 88 14 88 44", WINE, 13), pair(at(spike, 98, 50, turn=84)),
-               body("M5 36C14 60 86 60 95 36V58C86 86 14 86 5 58Z", RED),
-               pair(at(spike, 77, 66, turn=138)), orb(50, 66, 7, STEEL), orb(50, 88, 11, GOLD)], turn=-10)
+    spike = body("M40 54L50 28L60 54Z", STEEL)
+    return at([pair(at(spike, 90, 46, 0.9, 84)), body(oval(50, 30, 42, 22), WINE, inlay(oval(50, 44, 34, 16), INK)),
+               body("M8 30C10 54 90 54 92 30V54C88 84 12 84 8 54Z", RED,
+                    [flat(star(x, y, (9, 7), 2), WHITE) for x, y in ((24, 56), (50, 61), (76, 56))]),
+               at(figure(bone(GOLD)), 50, 87, 0.58)], turn=-12)
 
 
 def bone_club():
@@ -138,11 +140,11 @@ def everglass():
 
 
 def red_thirst():
-    wavy = body("M39 66C30 52 46 44 38 30C32 16 48 6 52 -14C66 4 56 12 63 26C70 40 56 50 62 66Z", RED,
+    wavy = body("M38 66C28 52 44 44 36 30C30 16 48 6 52 -14C68 4 58 12 65 26C72 40 58 50 63 66Z", RED,
                 line("M50 62C44 48 56 42 50 28Q46 16 52 4", "#ffd2c0", 3.5))
-    dagger = [wavy, rod("M50 74V96", NIGHT, 10), gem(50, 102, 8), at(bat_wings(VIOLET), 50, 74, 0.56),
-              orb(50, 72, 8, GOLD)]
-    return [at(dagger, turn=45), at(drop(), 88, 58, 0.24)]
+    guard = pair(body("M52 64Q70 64 82 46Q94 62 88 82Q80 72 72 82Q64 74 52 80Z", VIOLET))
+    dagger = [wavy, rod("M50 74V96", BONE, 10), gem(50, 102, 8), guard, orb(50, 72, 9, GOLD)]
+    return [at(dagger, turn=45), at(drop(), 90, 54, 0.26)]
 
 
 def mantle():
@@ -171,10 +173,13 @@ def wolf_mask():
 
 
 def last_sunrise():
-    fire = body("M30 70C14 56 26 46 16 30L28 36C20 18 30 10 28 -4L38 4Q40 -14 52 -26Q56 -10 64 -4L72 -10"
-                "C70 6 82 14 74 32L84 26C76 44 86 56 70 70Z", FIRE)
-    return [at([fire, figure(blade("M50 -14L64 6L61 72H50", BONE), line("M50 8V58", GOLD.base, 5), hilt(3))],
-               turn=45), twinkle(74, 22, 16)]
+    fire = ("M28 70C10 56 22 46 12 28L25 35C16 18 26 10 24 -6L36 3Q40 -14 52 -26Q56 -10 64 -4L76 -12"
+            "C74 6 86 14 78 32L88 24C80 44 90 56 72 70Z")
+    steel = body(symmetric("M50 -16L65 6L62 72H50"), MIST, flat("M50 -16H70V72H50Z", GOLD.base, 0.7))
+    guard = body(symmetric("M50 62Q70 68 90 54Q90 68 80 72L84 78Q66 86 50 82"), GOLD)
+    return [at([flat(fire, FIRE.base), at(flat(fire, GOLD.light), 50, 46, 0.74),
+                figure(steel, rod("M50 80V98", WINE, 10), orb(50, 103, 8, GOLD), guard, gem(50, 73, 9))],
+               turn=45)]
 
 
 def night_crown():

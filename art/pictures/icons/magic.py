@@ -1,11 +1,12 @@
 """Emblems of the magical researches. A `grand` one is the second degree of the same study."""
 
 from arms import fist, staff_head
-from emblems import (bat_wings, closed_book, crown, eye, feathered_wings, flame, gem, halo, horns, orb, skull,
-                     spark, twinkle)
+from emblems import (bat_wings, closed_book, eye, feathered_wings, flame, gem, halo, horns, orb, skull, spark,
+                     twinkle)
 from faces import glare
-from pen import (BLUE, BONE, FIRE, GOLD, GREEN, ICE, INK, IRON, LEATHER, NIGHT, PURPLE, RED, SKIN, STEEL,
-                 STONE, STRAW, TEAL, VIOLET, WHITE, WINE, WOOD, around, at, body, figure, flat, glow, line,
+from kit import INK
+from pen import (BLUE, BONE, FIRE, GOLD, GREEN, ICE, IRON, LEATHER, NIGHT, PURPLE, RED, SKIN, STEEL, STONE,
+                 STRAW, TEAL, VIOLET, WHITE, WINE, WOOD, around, at, body, figure, flat, glow, inlay, line,
                  oval, pair, rod, shine, slab, star, symmetric)
 
 
@@ -113,8 +114,10 @@ def portal():
 
 
 def cursed_crown():
-    return [at(flame(VIOLET, "#f0d0ff"), 50, 30, 0.8), at(horns(WINE), 50, 74, 1.24), at(crown(), 50, 58),
-            at(skull(eyes=RED.light), 50, 68, 0.42)]
+    return [pair(body("M74 70C108 62 112 24 92 0C92 26 86 40 68 46Z", BONE)),
+            body(oval(50, 46, 28, 26), PURPLE),
+            body(symmetric("M50 4L62 42L82 24L84 88Q68 96 50 96"), GOLD, inlay("M0 76Q50 88 100 76V100H0Z", WINE.base)),
+            at(skull(eyes=RED.light), 50, 66, 0.48), gem(50, 6, 8, VIOLET)]
 
 
 def magic_cube():
@@ -142,13 +145,17 @@ def hex_doll(grand=False):
 
 
 def enchanted_claw(grand=False):
-    talon = body("M36 66C30 36 42 12 68 -2C58 22 58 44 62 66Z", GOLD if grand else BONE)
-    claw = [at(talon, 24, 58, 0.84, -16), at(talon, 78, 58, 0.84, 20), at(talon, 50, 48),
-            body("M12 70Q22 58 36 64Q50 52 64 64Q80 58 88 74Q80 92 68 100H32Q16 88 12 70Z", RED if grand else GREEN)]
+    """A monster's paw that rakes downwards."""
+    hide, horn = (RED, GOLD) if grand else (GREEN, BONE)
+    talon = body("M40 48H60C66 68 60 86 42 100Q48 72 40 48Z", horn)
+    claw = at([at(talon, 25, 46, 0.9, 12), at(talon, 75, 46, 0.9, -10), at(talon, 50, 52),
+               body("M34 0H66Q68 18 82 28C96 44 80 60 64 50Q50 66 36 50C20 60 4 44 18 28Q32 18 34 0Z", hide,
+                    line("M36 50L39 36M64 50L61 36", width=3.5)),
+               body(slab(28, -4, 72, 13), STEEL if grand else VIOLET), gem(50, 5, 9, VIOLET) if grand else []],
+              turn=52)
     if not grand:
-        return [claw, spark(4, 26, 14, VIOLET), twinkle(50, 80, 12)]
-    return [pair(at(flame(VIOLET, "#f0d0ff"), 88, 56, 0.74, 24)),
-            figure(claw, body(slab(24, 86, 76, 102), STEEL), gem(50, 90, 10, VIOLET))]
+        return [claw, spark(84, 86, 14, VIOLET), spark(4, 16, 11, VIOLET)]
+    return [at(flame(VIOLET, "#f0d0ff"), 58, 46, 1.16, 58), figure(claw), spark(102, 86, 13, VIOLET)]
 
 
 def enchanted_hide(grand=False):

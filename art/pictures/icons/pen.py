@@ -232,6 +232,16 @@ def fit(drawing, left, top, right, bottom):
     return _mapped(drawing, lambda x, y: (x * scale + dx, y * scale + dy), scale)
 
 
+def fit_round(drawing, x, y, radius):
+    """Centres a drawing in a circle, as large as it will go."""
+    points = list(_extent(drawing))
+    x0, y0, x1, y1 = _bounds(drawing)
+    centres = [((x0 + x1) / 2 + dx, (y0 + y1) / 2 + dy) for dx in range(-8, 9, 2) for dy in range(-8, 9, 2)]
+    reach, (cx, cy) = min((max(math.dist(centre, point) for point in points), centre) for centre in centres)
+    scale = radius / reach
+    return _mapped(drawing, lambda px, py: (x + (px - cx) * scale, y + (py - cy) * scale), scale)
+
+
 # Rendering
 
 

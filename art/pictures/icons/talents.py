@@ -1,11 +1,13 @@
 """The talent badges: the emblem tells what a talent does, the frame how rare it is."""
 
 from arms import arrow, broken_staff, broken_sword, fist, hammer, scythe, shield, sword, war_hammer
-from emblems import (bat_wings, burst, coin, crown, die, drop, eye, fangs, feathered_wings, flame, gem, halo,
+from emblems import (bat_wings, coin, crown, die, drop, eye, fangs, feathered_wings, flame, flash, halo,
                      heart, moon, open_book, orb, rising_arrow, skull, spark, sun)
 from faces import ghost, goblin, hatchling, ogre
-from pen import (BONE, BRONZE, FIRE, GOLD, GREEN, ICE, INK, IRON, LEATHER, RED, STEEL, STONE, VIOLET, WHITE, WOOD,
-                 Paint, around, at, body, figure, fit, flat, glow, line, oval, pair, picture, rod, slab, star)
+from kit import INK
+from pen import (BONE, BRONZE, FIRE, GOLD, GREEN, ICE, IRON, LEATHER, RED, STEEL, STONE, VIOLET, WHITE, WOOD,
+                 Paint, around, at, body, figure, fit_round, flat, glow, line, oval, pair, picture, rod, slab,
+                 star, symmetric)
 
 # The fields behind the emblems.
 GRAVE = Paint("#5fa08a", "#28544e", "#1a3438")
@@ -14,30 +16,30 @@ DUSK = Paint("#9660b8", "#4c2a70", "#301c4c")
 GUARD = Paint("#5f94b8", "#2c4c74", "#1e3050")
 STUDY = Paint("#3aa8a4", "#1a5c68", "#123c4c")
 EARTH = Paint("#c89a48", "#74502a", "#4c321e")
+MOSS = Paint("#6f9440", "#34521f", "#22361a")
 DAY = Paint("#b8ecff", "#58aee6", "#3c82c4")
 DARK = Paint("#4448a0", "#1e1e54", "#141436")
 
 
 def frame(stars, field):
-    """Iron, bronze, silver, gold, and gold ablaze with jewels, for one to five stars."""
+    """Iron, bronze, silver, jewelled gold and a blazing gold sunburst, for one to five stars."""
     metal = (IRON, BRONZE, STEEL, GOLD, GOLD)[stars - 1]
+    leaf = body("M34 10Q36 -6 50 -11Q64 -6 66 10Z", GOLD)
     ornaments = (
         [],
         around(orb(50, 0, 6.5, BRONZE), 4, 45),
-        around(body("M34 9L50 -12L66 9Z", STEEL), 4, 45),
-        [body(star(50, 50, (47, 40), 16), GOLD), around(body("M32 10Q44 2 50 -14Q56 2 68 10Z", GOLD), 4, 45)],
-        around([pair(body("M52 6Q64 -12 80 1Q72 4 72 14Z", FIRE)), body("M35 8L50 -15L65 8Z", GOLD)], 4, 45),
+        around(body("M37 9L50 -10L63 9Z", STEEL), 4, 45),
+        around(leaf, 4, 45),
+        around(body(symmetric("M50 -14L57 -5L64 -4L64 2L71 4L70 14H50"), FIRE), 4, 45),
     )[stars - 1]
-    rays = around(flat("M50 50L43 0H57Z", WHITE, 0.06 * (stars - 1)), 12) if stars > 2 else []
-    jewels = around(gem(50, -1, 7, VIOLET if stars == 5 else RED), 4, 45) if stars > 3 else []
+    rays = around(flat("M50 50L43 0H57Z", WHITE, 0.05 * (stars - 1)), 12) if stars > 2 else []
+    jewels = {4: flat(oval(50, -1, 4), RED.base), 5: orb(50, 3, 6.5, ICE)}.get(stars, [])
     return figure(ornaments, body(oval(50, 50, 46), metal),
-                  body(oval(50, 50, 39.5), field, glow(48, 46, 38, field.light, 0.7), rays), jewels)
+                  body(oval(50, 50, 39.5), field, glow(48, 46, 38, field.light, 0.7), rays), around(jewels, 4, 45))
 
 
 def badge(stars, field, emblem):
-    margin = 9.5 - 0.4 * stars
-    return picture(50, at(frame(stars, field), 25, 25, 0.5),
-                   fit(figure(emblem), margin, margin, 50 - margin, 50 - margin))
+    return picture(50, at(frame(stars, field), 25, 25, 0.5), fit_round(figure(emblem), 25, 25, 19 + 0.4 * stars))
 
 
 def rising_dead():
@@ -51,9 +53,9 @@ def rising_dead():
 
 
 def crushing_blows():
-    cracked = heart(RED, line("M50 26L42 44L58 56L46 70L50 92", INK, 7))
-    return [[at(cracked, 36, 72, 0.62), at(hammer(), 58, 36, 0.8, -62)],
-            [burst(36, 66, 44), at(figure(cracked), 34, 76, 0.56), at(war_hammer(), 60, 34, 0.72, -62)]]
+    cracked = figure(heart(RED, line("M50 26L42 44L58 56L46 70L50 92", INK, 7)))
+    return [[at(cracked, 40, 76, 0.66), at(hammer(), 62, 30, 0.72, -76)],
+            [flash(42, 58, 54), at(cracked, 42, 80, 0.62), at(war_hammer(), 62, 30, 0.66, -76)]]
 
 
 def life_stealing():
@@ -63,8 +65,8 @@ def life_stealing():
 
 
 def heavy_strikes():
-    return [[burst(66, 30, 32), at(figure(fist(GREEN)), 44, 58, 0.74, 36)],
-            [burst(54, 44, 58), at(figure(fist(IRON, GOLD, BONE)), 46, 58, 0.82, 36)]]
+    return [[flash(62, 36, 42), at(figure(fist(GREEN)), 46, 56, 0.78, 36)],
+            [flash(54, 46, 60), at(figure(fist(STEEL, GOLD, GOLD)), 48, 56, 0.84, 36)]]
 
 
 def blocks():
@@ -77,8 +79,8 @@ def blocks():
 
 
 def swords_and_shields():
-    return [[at(sword(2), 54, 46, 0.95, 45), at(shield(2), 42, 54, 0.66)],
-            [pair(at(sword(2), 50, 50, 1.04, 42)), at(shield(3), 50, 54, 0.7)]]
+    return [[at(shield(2), 38, 50, 0.8, -8), at(sword(2), 72, 50, 0.84, 16)],
+            [at(shield(3), 38, 52, 0.84, -8), at(sword(3), 76, 52, 0.82, 14)]]
 
 
 def cheated_deaths():
@@ -99,14 +101,14 @@ def learning():
 
 
 def growth():
-    return [[at(hatchling(), 42, 54, 0.84), at(rising_arrow(GOLD), 82, 36, 0.5)],
-            [at(rising_arrow(GOLD), 50, 22, 0.66), at(goblin(), 50, 68, 0.8)],
-            [pair(at(rising_arrow(GOLD), 88, 70, 0.42)), at(ogre(), 50, 54, 0.8), at(rising_arrow(GOLD), 50, 8, 0.4)]]
+    return [[at(hatchling(), 42, 54, 0.84), at(rising_arrow(GOLD), 82, 44, 0.5)],
+            [at(goblin(), 46, 46, 0.9), at(rising_arrow(GOLD), 78, 76, 0.46)],
+            [ogre(), pair(at(rising_arrow(GOLD), 92, 80, 0.44))]]
 
 
 def breakings(broken, x, y):
     """A hero's weapon snapping at (x, y), more violently with each rank."""
-    return [broken(1), [burst(x, y, 24), broken(2)], [burst(x, y, 36, FIRE), broken(3)]]
+    return [[flash(x, y, 12 + 8 * rank), broken(rank)] for rank in (1, 2, 3)]
 
 
 def lucky_swords(pips):
@@ -141,9 +143,9 @@ def pictures():
         (DUSK, (4, 5), swords_and_shields()),
         (GRAVE, (1, 3), cheated_deaths()),
         (STUDY, (2, 3, 4), learning()),
-        (GRAVE, (3, 4, 5), growth()),
-        (DUSK, (1, 2, 3), breakings(broken_staff, 36, 76)),
-        (BATTLE, (1, 2, 3), breakings(broken_sword, 50, 30)),
+        (MOSS, (3, 4, 5), growth()),
+        (GUARD, (1, 2, 3), breakings(broken_staff, 56, 80)),
+        (BATTLE, (1, 2, 3), breakings(broken_sword, 56, 28)),
         (EARTH, (1, 2, 3), lucky_swords(1)),
         (STUDY, (1, 2, 3), lucky_swords(2)),
         (DAY, (1, 3, 1, 3, 4, 5), hours(sun)),
