@@ -18,7 +18,8 @@ def hilt(rank=1):
     if rank == 2:
         return [rod("M50 76V96", BLUE, 10), orb(50, 102, 9, GOLD),
                 body(symmetric("M50 63Q68 68 80 56C86 74 68 80 50 80"), GOLD), gem(50, 71, 7, ICE)]
-    return [rod("M50 76V100", WINE, 10), gem(50, 106, 9), at(feathered_wings(GOLD), 50, 76, 0.6), gem(50, 74, 11)]
+    return [rod("M50 76V100", WINE, 10), gem(50, 106, 9), at(feathered_wings(GOLD), 50, 76, 0.6),
+            gem(50, 74, 11)]
 
 
 def sword(rank=1):
@@ -70,13 +71,15 @@ def buckler():
 
 def hero_shield():
     return figure(body(HEATER, GOLD),
-                  at(body(HEATER, BLUE, flat(symmetric("M50 20H57V38H76V52H57V80H50"), GOLD.light)), 50, 49, 0.76))
+                  at(body(HEATER, BLUE, flat(symmetric("M50 20H57V38H76V52H57V80H50"), GOLD.light)), 50, 49,
+                     0.76))
 
 
 def dungeon_shield():
     outline = symmetric("M50 14Q72 20 90 2Q96 22 86 38C88 64 74 84 50 100")
     return figure(body(outline, BONE),
-                  at(body(outline, VIOLET, flat("M0 30L50 56L100 30V52L50 80L0 52Z", RED.base)), 50, 52, 0.74))
+                  at(body(outline, VIOLET, flat("M0 30L50 56L100 30V52L50 80L0 52Z", RED.base)), 50, 52,
+                     0.74))
 
 
 def shield(rank=1):
@@ -84,7 +87,8 @@ def shield(rank=1):
         return buckler()
     if rank == 2:
         return figure(body(HEATER, STEEL),
-                      at(body(HEATER, RED, flat("M0 70L50 28L100 70V92L50 52L0 92Z", GOLD.light)), 50, 49, 0.76))
+                      at(body(HEATER, RED, flat("M0 70L50 28L100 70V92L50 52L0 92Z", GOLD.light)), 50, 49,
+                         0.76))
     outline = symmetric("M50 -4L62 10Q80 14 96 0Q100 22 88 36L98 48L86 56Q78 86 50 104")
     return figure(body(outline, GOLD), at(body(HEATER, WINE), 50, 53, 0.72),
                   at(skull(eyes="#ffb43a"), 50, 50, 0.5))
@@ -126,7 +130,8 @@ def scythe():
 def nozzle():
     """A brass fire nozzle that spits to the right."""
     jet = body("M44 42C60 40 66 22 90 22L84 32Q100 28 114 36L102 44L120 52L102 58L110 68Q96 72 84 68L88 78"
-               "C66 78 60 60 44 58Z", FIRE, flat("M44 46Q64 44 82 36L78 44L100 51L80 56L84 64Q64 56 44 54Z", GOLD.light))
+               "C66 78 60 60 44 58Z", FIRE,
+               flat("M44 46Q64 44 82 36L78 44L100 51L80 56L84 64Q64 56 44 54Z", GOLD.light))
     return figure(jet, body(slab(0, 38, 26, 62), STEEL), body("M20 36Q36 38 44 28V72Q36 62 20 64Z", BRONZE),
                   body(slab(41, 25, 53, 75, 5), GOLD))
 
@@ -135,5 +140,6 @@ def blood_cup(metal=STEEL, wings=False):
     return [at(bat_wings(), 50, 40, 0.82) if wings else [],
             body(symmetric("M50 56H57Q54 80 74 88V96H50"), metal),
             body(symmetric("M50 16H80C82 46 68 62 50 64"), metal, shine("M28 34Q30 46 38 52")),
-            body("M19 17C19 2 81 2 81 17Q80 24 72 25V40Q66 48 61 40V28Q50 30 46 28V33Q40 40 36 33V27Q20 25 19 17Z",
+            body("M19 17C19 2 81 2 81 17Q80 24 72 25V40Q66 48 61 40V28Q50 30 46 28V33Q40 40 36 33V27"
+                 "Q20 25 19 17Z",
                  RED, flat(oval(42, 13, 9, 2.5), WHITE, 0.6)), gem(50, 70, 7)]

@@ -16,13 +16,15 @@ def leash():
 
 def whistle():
     return [rod(oval(8, 74, 11), RED, 5),
-            body("M42 34H100V52L70 58C74 100 14 102 14 64C14 46 26 34 42 34Z", STEEL, flat("M56 32H68V44H56Z"),
+            body("M42 34H100V52L70 58C74 100 14 102 14 64C14 46 26 34 42 34Z", STEEL,
+                 flat("M56 32H68V44H56Z"),
                  line(oval(42, 65, 13), STEEL.shade, 4), shine("M24 56Q28 44 42 42")),
             line("M46 20L38 6M62 18V0M78 20L88 6", BLUE.base, 6)]
 
 
 def dog_ghost():
-    return [body("M18 56C14 92 50 108 104 98Q90 92 88 84Q104 82 110 68Q88 74 80 56Z", ICE), at(dog(ICE), 48, 42, 0.86)]
+    return [body("M18 56C14 92 50 108 104 98Q90 92 88 84Q104 82 110 68Q88 74 80 56Z", ICE),
+            at(dog(ICE), 48, 42, 0.86)]
 
 
 def blueprint():
@@ -32,14 +34,16 @@ def blueprint():
 
 
 def floor_plan():
-    return [body("M2 12L36 6L68 12L102 6V88L68 94L36 88L2 94Z", BONE, flat("M36 0H68V100H36Z", BONE.shade, 0.3),
+    return [body("M2 12L36 6L68 12L102 6V88L68 94L36 88L2 94Z", BONE,
+                 flat("M36 0H68V100H36Z", BONE.shade, 0.3),
                  line("M28 32H76V70H30", LEATHER.base, 7), inlay(slab(13, 21, 41, 45, 1), TEAL.base),
                  inlay(slab(62, 20, 90, 46, 1), GOLD.base), inlay(slab(58, 58, 90, 80, 1), VIOLET.base),
                  line("M16 62L32 78M32 62L16 78", RED.base, 6))]
 
 
 def anvil():
-    return [body("M-4 48H98V62Q74 64 72 78L86 92V100H24V92L40 78Q38 68 26 66Q6 62 -4 48Z", IRON, shine("M20 54H84")),
+    return [body("M-4 48H98V62Q74 64 72 78L86 92V100H24V92L40 78Q38 68 26 66Q6 62 -4 48Z", IRON,
+                 shine("M20 54H84")),
             burst(30, 36, 22), at(hammer(), 70, 18, 0.62, -68)]
 
 
@@ -56,7 +60,8 @@ def gears():
 
 
 def golden_gears():
-    return [pair(at(cog(BRONZE, 7), 96, 70, 0.52)), figure(cog(GOLD, 10)), gem(50, 50, 16), spark(102, 16, 14, ICE),
+    return [pair(at(cog(BRONZE, 7), 96, 70, 0.52)), figure(cog(GOLD, 10)), gem(50, 50, 16),
+            spark(102, 16, 14, ICE),
             spark(0, 20, 10, ICE)]
 
 
@@ -71,7 +76,8 @@ def dummy(armoured=False):
         return [post, body(trunk, STRAW, flat(oval(50, 59, 15), RED.base), flat(oval(50, 59, 9), WHITE),
                            flat(oval(50, 59, 4), RED.base)),
                 body(oval(50, 20, 19), STRAW, pair(line("M54 14L62 22M62 14L54 22")), line("M43 30H57"))]
-    return [post, body(trunk, STEEL, line("M50 38V72M28 72H72", GOLD.base, 5)), at(knight_helm(), 50, 20, 0.5),
+    return [post, body(trunk, STEEL, line("M50 38V72M28 72H72", GOLD.base, 5)),
+            at(knight_helm(), 50, 20, 0.5),
             at(sword(), 4, 32, 0.58, -10), at(shield(2), 90, 56, 0.48)]
 
 
@@ -82,7 +88,8 @@ def leaf(paint=GREEN):
 
 def seedling():
     return [rod("M50 84Q56 62 48 44", GREEN, 7), at(leaf(), 48, 48, 1.0, -56), at(leaf(), 50, 46, 1.15, 46),
-            body("M10 98Q16 80 32 80Q50 68 68 80Q84 80 90 98Z", LEATHER, flat(oval(38, 88, 4, 3), WOOD.light))]
+            body("M10 98Q16 80 32 80Q50 68 68 80Q84 80 90 98Z", LEATHER,
+                 flat(oval(38, 88, 4, 3), WOOD.light))]
 
 
 def herbs():
@@ -93,14 +100,17 @@ def herbs():
 
 
 def wheat():
-    grains = [pair(body(f"M50 {y + 14}Q50 {y} 63 {y - 3}Q66 {y + 12} 50 {y + 14}Z", GOLD)) for y in (36, 23, 10)]
+    grains = [pair(body(f"M50 {y + 14}Q50 {y} 63 {y - 3}Q66 {y + 12} 50 {y + 14}Z", GOLD))
+              for y in (36, 23, 10)]
     ear = [rod("M50 48V100", STRAW, 5), body("M50 -6Q62 8 50 20Q38 8 50 -6Z", GOLD), grains]
     return [pair(at(ear, 67, 56, 0.96, 36)), at(ear, 50, 48), body(slab(38, 72, 62, 83), RED)]
 
 
 def loot_bag():
-    return [body("M38 30L26 6Q40 12 48 4Q58 12 74 6L62 30C86 42 96 70 86 86Q50 102 14 86C4 70 14 42 38 30Z", WOOD,
-                 at(flat(skull().path, BONE.light), 48, 62, 0.42), flat(oval(41, 62, 4.5)), flat(oval(55, 62, 4.5))),
+    return [body("M38 30L26 6Q40 12 48 4Q58 12 74 6L62 30C86 42 96 70 86 86Q50 102 14 86C4 70 14 42 38 30Z",
+                 WOOD,
+                 at(flat(skull().path, BONE.light), 48, 62, 0.42), flat(oval(41, 62, 4.5)),
+                 flat(oval(55, 62, 4.5))),
             rod("M36 30H64", RED, 7), at(coin(), 98, 82, 0.32), at(coin(), 78, 88, 0.32)]
 
 

@@ -75,7 +75,8 @@ def coin():
 
 def hourglass(frame=WOOD, sand=GOLD.base):
     return figure(body(symmetric("M50 12H78C80 36 66 42 58 50C66 58 80 64 78 88H50"), MIST,
-                       flat(symmetric("M50 28H76Q68 42 53 50V66Q72 70 78 88H50"), sand), shine("M32 22L34 32")),
+                       flat(symmetric("M50 28H76Q68 42 53 50V66Q72 70 78 88H50"), sand),
+                       shine("M32 22L34 32")),
                   body(slab(14, 2, 86, 17, 6), frame), body(slab(14, 83, 86, 98, 6), frame))
 
 
@@ -111,7 +112,8 @@ def bat_wings(paint=PURPLE):
 
 
 def crown():
-    return body(symmetric("M50 14L66 48L92 26L82 80Q66 86 50 86"), GOLD, line("M18 68Q50 76 82 68", GOLD.shade, 5),
+    return body(symmetric("M50 14L66 48L92 26L82 80Q66 86 50 86"), GOLD,
+                line("M18 68Q50 76 82 68", GOLD.shade, 5),
                 flat(oval(50, 56, 9), RED.base))
 
 
@@ -120,7 +122,8 @@ def fangs(lips=WINE):
     return [body(symmetric("M50 20Q62 8 76 18Q86 26 98 24C94 62 76 84 50 84"), lips),
             inlay(symmetric("M50 32Q70 28 86 34C80 60 68 72 50 72"), "#340c1c"),
             flat(oval(50, 67, 14, 6), RED.base),
-            body(symmetric("M50 31H62V44H50"), BONE), pair(body("M60 30L83 32Q82 58 69 78Q62 56 60 30Z", MIST))]
+            body(symmetric("M50 31H62V44H50"), BONE),
+            pair(body("M60 30L83 32Q82 58 69 78Q62 56 60 30Z", MIST))]
 
 
 def paw(paint=BONE):
@@ -155,12 +158,14 @@ def closed_book(cover, *on_cover):
 
 
 def eye(iris=GOLD.base):
-    return [inlay("M4 50Q50 2 96 50Q50 98 4 50Z", WHITE), flat(oval(50, 50, 23), iris), flat(oval(50, 50, 8, 20))]
+    return [inlay("M4 50Q50 2 96 50Q50 98 4 50Z", WHITE), flat(oval(50, 50, 23), iris),
+            flat(oval(50, 50, 8, 20))]
 
 
 def banner():
     return [rod("M50 8V100", WOOD, 7), spark(50, 4, 11),
-            body(symmetric("M50 20H82Q78 54 86 90L50 74"), RED, pair(line("M75 22Q72 54 77 78", GOLD.base, 3.5)),
+            body(symmetric("M50 20H82Q78 54 86 90L50 74"), RED,
+                 pair(line("M75 22Q72 54 77 78", GOLD.base, 3.5)),
                  flat(star(50, 48, (20, 9), 5), GOLD.light)), rod("M12 20H88", GOLD, 7)]
 
 
@@ -172,8 +177,10 @@ def sun(grand=False):
 
 
 def moon(grand=False):
-    crescent = body("M58 2C24 0 2 24 2 52C2 80 26 98 52 98C72 98 88 88 96 70C66 84 38 70 36 44C35 26 44 10 58 2Z",
-                    ICE if grand else BONE, line("M14 48Q20 55 28 49", width=4), flat(oval(42, 84, 5), INK, 0.18))
+    crescent = body("M58 2C24 0 2 24 2 52C2 80 26 98 52 98C72 98 88 88 96 70C66 84 38 70 36 44"
+                    "C35 26 44 10 58 2Z",
+                    ICE if grand else BONE, line("M14 48Q20 55 28 49", width=4),
+                    flat(oval(42, 84, 5), INK, 0.18))
     return figure(crescent, [spark(-2, 12, 16), spark(8, 100, 13)] if grand else [])
 
 

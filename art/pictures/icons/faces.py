@@ -17,28 +17,33 @@ def grin():
 
 
 def goblin():
-    return figure(pair(body("M76 38Q92 36 108 22Q106 56 78 62Z", GREEN, flat("M84 46L100 35Q96 52 84 55Z", "#b9695a"))),
+    return figure(pair(body("M76 38Q92 36 108 22Q106 56 78 62Z", GREEN,
+                            flat("M84 46L100 35Q96 52 84 55Z", "#b9695a"))),
                   body(symmetric("M50 14C72 14 82 28 82 46C88 68 68 92 50 94"), GREEN, glare(), grin()),
                   body("M39 19L35 3L46 8L51 -4L56 8L66 2L61 20Q50 25 39 19Z", NIGHT))
 
 
 def imp(paint=RED):
-    return figure(pair(body("M58 22Q72 14 72 -4C90 8 88 26 78 36Z", BONE), body("M78 46L102 36Q98 62 80 68Z", paint)),
+    return figure(pair(body("M58 22Q72 14 72 -4C90 8 88 26 78 36Z", BONE),
+                       body("M78 46L102 36Q98 62 80 68Z", paint)),
                   body(symmetric("M50 16C74 16 86 32 86 54C86 78 66 92 50 92"), paint, glare(), grin()))
 
 
 def ogre():
     return figure(pair(body("M66 20Q90 18 88 -10C114 8 108 40 82 46Z", BONE)),
                   body(symmetric("M50 10C72 10 84 24 84 44C98 62 92 96 50 98"), VIOLET, glare(),
-                       line("M22 35L46 48M78 35L54 48", width=6), flat("M26 72Q50 64 74 72Q50 92 26 72Z", "#3a1018")),
+                       line("M22 35L46 48M78 35L54 48", width=6),
+                       flat("M26 72Q50 64 74 72Q50 92 26 72Z", "#3a1018")),
                   pair(body("M62 82Q68 70 76 56Q84 74 75 84Z", BONE)))
 
 
 def hatchling():
     return figure(pair(body("M60 18Q70 12 72 0Q84 12 76 28Z", BONE)),
                   body(oval(50, 42, 32, 30), GREEN,
-                       pair(inlay(oval(63, 38, 10), WHITE), flat(oval(61, 39, 5))), line("M44 53Q50 57 56 53")),
-                  body("M10 50L24 64L36 56L50 68L64 56L76 64L90 50C94 82 74 100 50 100C26 100 6 82 10 50Z", BONE,
+                       pair(inlay(oval(63, 38, 10), WHITE), flat(oval(61, 39, 5))),
+                       line("M44 53Q50 57 56 53")),
+                  body("M10 50L24 64L36 56L50 68L64 56L76 64L90 50C94 82 74 100 50 100C26 100 6 82 10 50Z",
+                       BONE,
                        flat(oval(32, 80, 6, 5), VIOLET.base), flat(oval(64, 84, 8, 5), VIOLET.base)))
 
 
@@ -49,19 +54,22 @@ def dog(fur=WOOD, fallen=False):
     return figure(pair(body(ears, fur)),
                   body(symmetric("M50 14C72 14 86 26 86 48C94 70 78 90 50 90"), fur, eyes,
                        flat("M46 14H54L53 52H47Z", BONE.base, 0.7)),
-                  body("M42 76H62V94Q52 108 42 94Z", PINK) if fallen else pair(body("M56 78H70L63 96Z", MIST)),
+                  body("M42 76H62V94Q52 108 42 94Z",
+                       PINK) if fallen else pair(body("M56 78H70L63 96Z", MIST)),
                   body(symmetric("M50 52C68 52 78 62 77 74C74 86 56 84 50 76"), BONE),
                   flat(symmetric("M50 53Q62 53 62 59Q58 68 50 69")), line("M50 68V76"))
 
 
 def ghost(paint=MIST):
-    return figure(body("M50 4C74 4 84 22 84 42L98 44Q96 58 84 62Q86 80 94 92Q78 98 70 86Q60 102 48 88Q36 100 28 86"
+    return figure(body("M50 4C74 4 84 22 84 42L98 44Q96 58 84 62Q86 80 94 92Q78 98 70 86Q60 102 48 88"
+                       "Q36 100 28 86"
                        "Q18 94 8 90Q16 78 16 62Q4 58 2 44L16 42C16 22 26 4 50 4Z", paint,
                        pair(flat(oval(62, 36, 6.5, 9))), flat(oval(50, 58, 7, 9))))
 
 
 def angry_spirit():
-    return body("M12 52C8 36 16 26 14 10L30 22Q36 6 52 0Q52 14 62 20Q76 18 84 6C84 24 92 34 90 52C88 78 66 82 72 100"
+    return body("M12 52C8 36 16 26 14 10L30 22Q36 6 52 0Q52 14 62 20Q76 18 84 6C84 24 92 34 90 52"
+                "C88 78 66 82 72 100"
                 "C40 98 16 82 12 52Z", VIOLET, glare(WHITE, pupils=False),
                 flat("M34 74Q50 56 68 74L58 72L51 77L44 72Z"))
 

@@ -10,7 +10,8 @@ from pen import (BLUE, BRONZE, FIRE, GOLD, GREEN, ICE, MIST, RED, SKIN, STEEL, W
 def fleeing_hero():
     return [line("M0 30H20M-4 48H12M0 66H14", WHITE, 5),
             rod("M48 64L36 82L18 80", STEEL, 11), rod("M50 64L70 72L68 94L78 94", STEEL, 11),
-            rod("M54 42L36 40L28 52", SKIN, 9), body("M48 32L70 40L60 72L36 64Z", BLUE, line("M36 58L62 66", GOLD.base, 6)),
+            rod("M54 42L36 40L28 52", SKIN, 9),
+            body("M48 32L70 40L60 72L36 64Z", BLUE, line("M36 58L62 66", GOLD.base, 6)),
             rod("M62 46L76 56L90 46", SKIN, 9),
             body(oval(66, 20, 19), SKIN, flat(oval(75, 23, 3.4)), flat(oval(76, 34, 4))),
             body("M44 28C38 -6 84 -10 88 15L62 16L58 30Z", STEEL), at(drop(ICE), 30, 10, 0.2, 110)]
@@ -30,14 +31,17 @@ def soul_wisp():
 
 def flask():
     return [body(symmetric("M50 12H62V38L88 80Q94 96 76 96H50"), MIST,
-                 flat("M10 60Q32 50 50 58Q70 66 90 56V100H10Z", GREEN.base), flat(oval(44, 76, 6), GREEN.light),
-                 flat(oval(62, 82, 4), GREEN.light), flat(oval(52, 44, 4), GREEN.base), shine("M32 64L22 82")),
+                 flat("M10 60Q32 50 50 58Q70 66 90 56V100H10Z", GREEN.base),
+                 flat(oval(44, 76, 6), GREEN.light),
+                 flat(oval(62, 82, 4), GREEN.light), flat(oval(52, 44, 4), GREEN.base),
+                 shine("M32 64L22 82")),
             body(slab(32, 4, 68, 17, 5), WOOD)]
 
 
 def meat():
     return at([at(bone(), 50, 76, 0.72, 90),
-               body(symmetric("M50 -2C76 -2 86 18 82 36C78 56 64 62 60 74H50"), FIRE, shine("M30 30Q29 16 42 11", 6),
+               body(symmetric("M50 -2C76 -2 86 18 82 36C78 56 64 62 60 74H50"), FIRE,
+                    shine("M30 30Q29 16 42 11", 6),
                     line("M48 34L62 26M50 48L66 39", RED.shade, 4))], turn=42)
 
 
@@ -50,7 +54,8 @@ def pictures():
     goals = {
         "reputation": banner(),
         "force": fist(RED, GOLD),
-        "adv_kill": [at(sword(), 64, 36, 0.86, -128), at(knight_helm(slain=True), 42, 58, 0.86, -16, flip=True)],
+        "adv_kill": [at(sword(), 64, 36, 0.86, -128),
+                     at(knight_helm(slain=True), 42, 58, 0.86, -16, flip=True)],
         "adv_escape": fleeing_hero(),
         "trapping": sprung_trap(),
         "doggy_dead": at([dog(BRONZE, fallen=True), halo(0)], turn=-12),

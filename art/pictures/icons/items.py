@@ -11,7 +11,8 @@ from pen import (BLUE, BONE, BRONZE, FIRE, GOLD, GREEN, ICE, IRON, LEATHER, MIST
 
 def collar():
     spike = body("M40 54L50 28L60 54Z", STEEL)
-    return at([pair(at(spike, 90, 46, 0.9, 84)), body(oval(50, 30, 42, 22), WINE, inlay(oval(50, 44, 34, 16), INK)),
+    return at([pair(at(spike, 84, 46, 0.9, 84)),
+               body(oval(50, 30, 42, 22), WINE, inlay(oval(50, 44, 34, 16), INK)),
                body("M8 30C10 54 90 54 92 30V54C88 84 12 84 8 54Z", RED,
                     [flat(star(x, y, (9, 7), 2), WHITE) for x, y in ((24, 56), (50, 61), (76, 56))]),
                at(figure(bone(GOLD)), 50, 87, 0.58)], turn=-12)
@@ -24,7 +25,8 @@ def bone_club():
 
 
 def whip():
-    return [rod("M38 58C60 30 96 40 88 20C80 0 22 0 16 22C12 44 70 40 84 56C96 72 76 80 66 80Q54 82 62 94", WOOD, 7),
+    return [rod("M38 58C60 30 96 40 88 20C80 0 22 0 16 22C12 44 70 40 84 56C96 72 76 80 66 80Q54 82 62 94",
+                WOOD, 7),
             rod("M12 90L36 60", RED, 12), orb(10, 92, 8, BRONZE), orb(38, 58, 7, BRONZE)]
 
 
@@ -37,19 +39,23 @@ def boot():
 def mallet():
     return at([rod("M50 0V100", WOOD, 11), rod("M50 78V100", TEAL, 12),
                body("M14 10Q50 2 86 10Q92 28 86 46Q50 54 14 46Q8 28 14 10Z", WOOD,
-                    pair(inlay("M68 0H78V60H68Z", STEEL.base)), line("M40 20H58M42 34H60", WOOD.shade))], turn=38)
+                    pair(inlay("M68 0H78V60H68Z", STEEL.base)), line("M40 20H58M42 34H60", WOOD.shade))],
+              turn=38)
 
 
 def cleaver():
     return at([rod("M34 66V102", WOOD, 13), flat(oval(34, 84, 2.5), BONE.light),
-               body("M26 4Q52 6 76 -2L78 24L69 29L78 34Q80 52 76 68H26Z", STEEL, line("M68 0V68", WHITE, 5, 0.7),
-                    flat("M26 38Q38 30 42 44Q56 42 54 56L60 68H26Z", "#b4602e"), flat(oval(56, 22, 5), "#b4602e"),
+               body("M26 4Q52 6 76 -2L78 24L69 29L78 34Q80 52 76 68H26Z", STEEL,
+                    line("M68 0V68", WHITE, 5, 0.7),
+                    flat("M26 38Q38 30 42 44Q56 42 54 56L60 68H26Z", "#b4602e"),
+                    flat(oval(56, 22, 5), "#b4602e"),
                     flat(oval(39, 17, 5)))], turn=36)
 
 
 def dunce_cap():
     return at([body("M16 84Q36 44 48 2Q64 46 84 84Q50 102 16 84Z", BONE,
-                    inlay("M10 72Q50 90 90 72V100H10Z", BLUE.base), inlay("M36 46L54 42L57 60L38 64Z", RED.light)),
+                    inlay("M10 72Q50 90 90 72V100H10Z", BLUE.base),
+                    inlay("M36 46L54 42L57 60L38 64Z", RED.light)),
                body("M70 80C62 56 76 32 96 24C100 48 90 68 70 80Z", RED, line("M70 80L88 42", RED.shade)),
                orb(48, 4, 8, RED)], turn=-10)
 
@@ -60,14 +66,16 @@ def mitt():
 
 def fang_charm():
     fang = body("M39 26H61C66 50 58 70 44 84Q46 54 39 26Z", BONE)
-    return [rod("M50 46C10 44 2 2 50 2C98 2 90 44 50 46", LEATHER, 5), pair(at(fang, 82, 60, 0.8, -26, flip=True)),
+    return [rod("M50 46C10 44 2 2 50 2C98 2 90 44 50 46", LEATHER, 5),
+            pair(at(fang, 82, 60, 0.8, -26, flip=True)),
             at(fang, 50, 70, 1.05), pair(orb(74, 39, 9, TEAL)), orb(50, 46, 11, RED)]
 
 
 def hunting_horn():
     return [rod("M20 52C20 4 56 2 72 34", RED, 5),
             body("M4 40L14 36C26 62 52 60 66 22L98 44C76 96 16 98 4 40Z", BONE,
-                 inlay("M44 40L54 38L70 84L58 90Z", GOLD.base), inlay("M26 46L32 52L20 78L12 70Z", GOLD.base)),
+                 inlay("M44 40L54 38L70 84L58 90Z", GOLD.base),
+                 inlay("M26 46L32 52L20 78L12 70Z", GOLD.base)),
             at(body(oval(50, 50, 24, 11), GOLD, flat(oval(50, 49, 16, 5), LEATHER.shade)), 82, 32, turn=34),
             orb(8, 36, 7, GOLD)]
 
@@ -87,7 +95,8 @@ def lantern():
 
 
 def clockwork_shield():
-    return [cog(BRONZE, 10), body(oval(50, 50, 28), BONE, line("M50 30V50L64 58", width=5)), orb(50, 50, 6, RED)]
+    return [cog(BRONZE, 10), body(oval(50, 50, 28), BONE, line("M50 30V50L64 58", width=5)),
+            orb(50, 50, 6, RED)]
 
 
 def crossbow():
@@ -114,7 +123,8 @@ def war_axe():
 
 
 def almanac():
-    owl = [pair(body("M50 34L78 14L74 40Z", GOLD), inlay(oval(64, 42, 14), GOLD.light), flat(oval(63, 42, 6))),
+    owl = [pair(body("M50 34L78 14L74 40Z", GOLD), inlay(oval(64, 42, 14), GOLD.light),
+                flat(oval(63, 42, 6))),
            body("M43 52H57L50 70Z", FIRE)]
     return at([closed_book(TEAL, at(owl, 55, 49, 0.92)), body(slab(78, 58, 94, 72), GOLD)], turn=-8)
 
@@ -128,7 +138,8 @@ def breastplate():
 
 def bramble_shield():
     kite = symmetric("M50 2C70 2 86 10 86 28C86 56 68 84 50 102")
-    thorns = pair([body(path, BONE) for path in ("M76 8L98 2L86 26Z", "M84 34L102 44L78 54Z", "M74 62L86 80L62 80Z")])
+    thorns = pair([body(path, BONE)
+                   for path in ("M76 8L98 2L86 26Z", "M84 34L102 44L78 54Z", "M74 62L86 80L62 80Z")])
     return [thorns, body(kite, GOLD),
             at(body(kite, GREEN, line("M50 50C30 62 66 72 48 96", "#24502c", 7)), 50, 48, 0.8),
             [orb(50 + dx, 38 + dy, 10, RED) for dx, dy in ((0, -11), (11, -3), (7, 10), (-7, 10), (-11, -3))],
@@ -136,7 +147,8 @@ def bramble_shield():
 
 
 def everglass():
-    return [at(feathered_wings(), 50, 56, 0.9), at(hourglass(GOLD, BLUE.base), 50, 52, 0.86), gem(50, 8, 8, ICE)]
+    return [at(feathered_wings(), 50, 56, 0.9), at(hourglass(GOLD, BLUE.base), 50, 52, 0.86),
+            gem(50, 8, 8, ICE)]
 
 
 def red_thirst():
@@ -152,7 +164,8 @@ def mantle():
                  flat("M50 44L68 100H32Z", NIGHT.shade), pair(line("M50 44L68 96", GOLD.base, 4)),
                  twinkle(24, 70, 9), twinkle(75, 66, 8)),
             body("M54 -4C72 8 78 26 72 38Q50 54 28 38C22 20 36 8 54 -4Z", BLUE,
-                 flat("M50 14Q68 24 63 36Q50 44 37 36Q32 24 50 14Z"), pair(flat(oval(57, 30, 3.4), ICE.light))),
+                 flat("M50 14Q68 24 63 36Q50 44 37 36Q32 24 50 14Z"),
+                 pair(flat(oval(57, 30, 3.4), ICE.light))),
             gem(50, 49, 7, GOLD),
             pair(body("M56 98Q56 86 68 88Q74 76 86 84Q102 82 100 96Q80 104 56 98Z", MIST))]
 
@@ -169,7 +182,8 @@ def wolf_mask():
             body(symmetric("M50 14Q76 14 86 38L100 58L86 60L90 74L68 78Q60 98 50 98"), GOLD,
                  pair(flat("M54 52L82 34Q82 60 62 58Z"), flat("M61 51L77 41Q75 55 64 54Z", "#ff5a32"),
                       line("M58 58Q64 72 62 84", GOLD.shade, 4))),
-            pair(body("M57 90L68 82L65 104Z", MIST)), flat(symmetric("M50 76H60Q59 87 50 89")), gem(50, 30, 8, TEAL)]
+            pair(body("M57 90L68 82L65 104Z", MIST)), flat(symmetric("M50 76H60Q59 87 50 89")),
+            gem(50, 30, 8, TEAL)]
 
 
 def last_sunrise():

@@ -202,7 +202,8 @@ def _trace(path):
         for t in (0.2, 0.4, 0.5, 0.6, 0.8) if len(points) > 1 else ():
             hull = [last, *points]
             while len(hull) > 1:
-                hull = [(ax + (bx - ax) * t, ay + (by - ay) * t) for (ax, ay), (bx, by) in zip(hull, hull[1:])]
+                hull = [(ax + (bx - ax) * t, ay + (by - ay) * t)
+                        for (ax, ay), (bx, by) in zip(hull, hull[1:])]
             yield hull[0]
         if points:
             last = points[-1]

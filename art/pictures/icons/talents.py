@@ -35,11 +35,13 @@ def frame(stars, field):
     rays = around(flat("M50 50L43 0H57Z", WHITE, 0.05 * (stars - 1)), 12) if stars > 2 else []
     jewels = {4: flat(oval(50, -1, 4), RED.base), 5: orb(50, 3, 6.5, ICE)}.get(stars, [])
     return figure(ornaments, body(oval(50, 50, 46), metal),
-                  body(oval(50, 50, 39.5), field, glow(48, 46, 38, field.light, 0.7), rays), around(jewels, 4, 45))
+                  body(oval(50, 50, 39.5), field, glow(48, 46, 38, field.light, 0.7), rays),
+                  around(jewels, 4, 45))
 
 
 def badge(stars, field, emblem):
-    return picture(50, at(frame(stars, field), 25, 25, 0.5), fit_round(figure(emblem), 25, 25, 19 + 0.4 * stars))
+    return picture(50, at(frame(stars, field), 25, 25, 0.5),
+                   fit_round(figure(emblem), 25, 25, 19 + 0.4 * stars))
 
 
 def rising_dead():
@@ -84,7 +86,8 @@ def swords_and_shields():
 
 
 def cheated_deaths():
-    plaster = at(body(slab(22, 39, 78, 61, 8), BONE, line("M42 39V61M58 39V61", BONE.shade)), 52, 52, turn=-30)
+    plaster = at(body(slab(22, 39, 78, 61, 8), BONE, line("M42 39V61M58 39V61", BONE.shade)), 52, 52,
+                 turn=-30)
     return [[at(scythe(), 48, 46, 0.92, -6), at(figure(heart(RED, plaster)), 58, 66, 0.66)],
             [at(scythe(), 50, 44, 0.92, -6), at(figure(feathered_wings(), heart(GOLD)), 54, 70, 0.72),
              at(halo(50), 58, 38, 0.7)]]
@@ -117,7 +120,7 @@ def lucky_swords(pips):
 
 
 def hours(sky):
-    """The six talents of the day or of the night, under `sky`: two each to strike, to guard and to do both."""
+    """The six talents of the day or of the night: two each to strike, to guard and to do both."""
     def under_sky(grand, *gear):
         return [at(sky(grand), 34, 34, 0.68), gear]
 
