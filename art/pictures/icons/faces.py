@@ -51,26 +51,24 @@ def dog(fur=WOOD, fallen=False):
     eyes = pair(line("M59 36L73 50M73 36L59 50", width=5)) if fallen else pair(
         inlay("M55 46L75 35Q77 52 65 52Q58 51 55 46Z", WHITE), flat(oval(64, 46, 4)))
     ears = "M66 16Q98 8 102 50Q88 54 80 36Z" if fallen else "M62 20Q74 4 92 -2Q98 22 84 42Z"
+    mouth = body("M42 76H62V94Q52 108 42 94Z", PINK) if fallen else pair(body("M56 78H70L63 96Z", MIST))
     return figure(pair(body(ears, fur)),
                   body(symmetric("M50 14C72 14 86 26 86 48C94 70 78 90 50 90"), fur, eyes,
                        flat("M46 14H54L53 52H47Z", BONE.base, 0.7)),
-                  body("M42 76H62V94Q52 108 42 94Z",
-                       PINK) if fallen else pair(body("M56 78H70L63 96Z", MIST)),
+                  mouth,
                   body(symmetric("M50 52C68 52 78 62 77 74C74 86 56 84 50 76"), BONE),
                   flat(symmetric("M50 53Q62 53 62 59Q58 68 50 69")), line("M50 68V76"))
 
 
 def ghost(paint=MIST):
     return figure(body("M50 4C74 4 84 22 84 42L98 44Q96 58 84 62Q86 80 94 92Q78 98 70 86Q60 102 48 88"
-                       "Q36 100 28 86"
-                       "Q18 94 8 90Q16 78 16 62Q4 58 2 44L16 42C16 22 26 4 50 4Z", paint,
+                       "Q36 100 28 86Q18 94 8 90Q16 78 16 62Q4 58 2 44L16 42C16 22 26 4 50 4Z", paint,
                        pair(flat(oval(62, 36, 6.5, 9))), flat(oval(50, 58, 7, 9))))
 
 
 def angry_spirit():
     return body("M12 52C8 36 16 26 14 10L30 22Q36 6 52 0Q52 14 62 20Q76 18 84 6C84 24 92 34 90 52"
-                "C88 78 66 82 72 100"
-                "C40 98 16 82 12 52Z", VIOLET, glare(WHITE, pupils=False),
+                "C88 78 66 82 72 100C40 98 16 82 12 52Z", VIOLET, glare(WHITE, pupils=False),
                 flat("M34 74Q50 56 68 74L58 72L51 77L44 72Z"))
 
 

@@ -94,8 +94,7 @@ def wizard_staff():
 
 def blessing(grand=False):
     hand = [body("M34 88C28 76 16 66 12 52Q18 42 26 52L32 60L28 20Q35 10 40 20L44 42L44 10Q51 0 56 10"
-                 "L57 42L62 16"
-                 "Q70 8 73 19L70 46L77 32Q86 28 86 38C80 60 78 76 68 88Z", SKIN),
+                 "L57 42L62 16Q70 8 73 19L70 46L77 32Q86 28 86 38C80 60 78 76 68 88Z", SKIN),
             body(slab(29, 84, 73, 100, 4), GOLD if grand else BLUE)]
     if not grand:
         return [hand, spark(53, 64, 14), spark(4, 22, 14), spark(98, 66, 12)]
@@ -104,8 +103,7 @@ def blessing(grand=False):
 
 def nightmare(grand=False):
     face = body("M50 4C78 4 90 24 88 48C86 66 78 74 80 96L66 86L60 100L50 88L38 100L34 86L20 94"
-                "C24 74 14 66 12 48"
-                "C10 24 22 4 50 4Z", PURPLE,
+                "C24 74 14 66 12 48C10 24 22 4 50 4Z", PURPLE,
                 at(glare(RED.light if grand else "#e8ffb0", False), 50, 38, 1.15),
                 flat("M26 56Q50 66 74 56Q68 84 50 84Q32 84 26 56Z"),
                 flat("M28 57L36 72L42 62L50 74L58 62L64 72L72 57Q50 64 28 57Z", WHITE))
