@@ -25,7 +25,8 @@ def tile(width, height, top, bottom, corner, border="#5a3c28"):
     face = box(1.5, 1.5, width - 3, height - 3, max(corner - 1, 0))
     bevel = (line(f"M2 {height}V2H{width}", "#fff", 2, .45)
              + line(f"M0 {height - 2}H{width - 2}V0", "#4c2e20", 3, .25))
-    return fill(box(0, 0, width, height, corner), border) + wash(face, top, bottom, x=.3) + clipped(face, bevel)
+    return (fill(box(0, 0, width, height, corner), border) + wash(face, top, bottom, x=.3)
+            + clipped(face, bevel))
 
 
 def row_plate(width, height):

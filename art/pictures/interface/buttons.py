@@ -19,7 +19,8 @@ def button(name, width, height, motif, scale=.88, face=PLUM, clear=None):
 
 def tool_bar_buttons():
     for name, motif, clear in (
-            ("btn_build.jpg", things.hammer_and_bricks(), 28), ("btn_function.jpg", signs.dropping_list(), 26),
+            ("btn_build.jpg", things.hammer_and_bricks(), 28),
+                               ("btn_function.jpg", signs.dropping_list(), 26),
             ("btn_research.jpg", things.flask(), 21), ("btn_menu.jpg", signs.three_bars(), 22),
             ("btn_return.jpg", signs.turning_back(), 22), ("btn_item.png", things.gleaming_chest(), 25),
             ("btn_creature.jpg", faces.monster(), 24), ("btn_promotion.jpg", things.crown(), 23),
@@ -93,7 +94,8 @@ def speed_keys():
     row = ""
     for n, (letter, symbol) in enumerate(symbols.items()):
         row += at(n * 40, 0, plate(40, 40, NIGHT) + at(20, 20, flat(symbol, "#b4a0b4", 1.8)))
-        yield f"speed_board_{letter}.jpg", svg(40, 40, plate(40, 40, LIT) + at(20, 20, raised(flat(symbol, BONE[0], 2))))
+        yield f"speed_board_{letter}.jpg", svg(40, 40, plate(40, 40, LIT)
+                                               + at(20, 20, raised(flat(symbol, BONE[0], 2))))
     yield "speed_board.jpg", svg(120, 40, row)
 
 

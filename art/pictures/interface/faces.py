@@ -7,11 +7,13 @@ from kit import BONE, GOLD, GREEN, INK, PURPLE, STEEL, STONE, WOOD
 
 def monster(skin=GREEN):
     """A grinning goblin."""
-    ear = (shape("M8-5Q15-6 21-12Q21 3 9 5Z", skin, shade=1.5) + fill("M12-2Q16-3 18.5-6Q17 1 12 2Z", "#b9695a"))
+    ear = (shape("M8-5Q15-6 21-12Q21 3 9 5Z", skin, shade=1.5)
+           + fill("M12-2Q16-3 18.5-6Q17 1 12 2Z", "#b9695a"))
     eye = (flat("M9-4L2-1Q3 3 6.5 2Q9 1 9-4Z", "#ffe45c", 1.1) + fill(oval(5.2, -.2, 1, 1.6))
            + line("M10-5L1.6-1.4", INK, 1.9))
     return (paired(ear) + flat("M-4-10L-5-16L-1-14L1-18L3-14L6-15L4-10Z", "#40283a")
-            + shape("M0-12C8-12 12-7 12-1Q14 7 7 12Q0 17-7 12Q-14 7-12-1C-12-7-8-12 0-12Z", skin, "M-8-7Q-6-9.5-3-9.5")
+            + shape("M0-12C8-12 12-7 12-1Q14 7 7 12Q0 17-7 12Q-14 7-12-1C-12-7-8-12 0-12Z", skin,
+                    "M-8-7Q-6-9.5-3-9.5")
             + paired(eye) + flat("M-8 5.5Q0 9 8 5Q6 12.5 0 12.5Q-6 12.5-8 5.5Z", "#4a1420", 1.3)
             + paired(fill("M6.2 6.3L4.4 10.4L2.4 7.4Z", BONE[0])) + line("M-1.5 4Q0 5 1.5 4", INK, 1.1))
 
@@ -29,28 +31,31 @@ def new_monster():
 
 
 def merging_monsters():
-    chevron = flat("M-13-6L-5 0L-13 6L-11 0Z", GOLD[1], 1.3)
-    return at(-25, 1, monster(), .72) + at(24, 1, imp(), .82) + at(1, 1, paired(chevron)) + twinkle(1, 1, 8)
+    dart = flat("M-14 6H-9V3L-2 8.5L-9 14V11H-14Z", GOLD[1], 1.3)
+    return at(-26, 1, monster(), .76) + at(26, 1, imp(), .84) + at(0, -1, paired(dart)) + twinkle(0, -5, 7)
 
 
 def rising_ghost():
     ghost = (shape("M-9-4C-10-18 9-18 10-5Q14-8 16-5Q14 0 9 1Q6 12-9 14Q-3 9-7 2Q-13 1-15-4Q-12-7-9-4Z",
                    ("#ffffff", "#d4f0ff", "#6c9cd8"))
              + fill(oval(-3, -7, 1.5, 2.2) + oval(4, -7, 1.5, 2.2) + oval(.6, -1.5, 1.6, 2)))
-    return (shape("M-23 13V-3C-23-14-5-14-5-3V13Z", STONE, "M-20-3Q-19-8-15-8.5") + line("M-14-4V6M-18-1H-10", INK, 1.8)
+    return (shape("M-23 13V-3C-23-14-5-14-5-3V13Z", STONE, "M-20-3Q-19-8-15-8.5")
+            + line("M-14-4V6M-18-1H-10", INK, 1.8)
             + shape("M-27 15Q-12 7 12 15Z", WOOD, shade=1) + at(10, 0, ghost))
 
 
 def skull():
     socket = fill("M2-2Q5-6 9.5-4Q11 3 5.5 3Q2 3 2-2Z")
-    return (shape("M0-15C16-15 17 2 10 7L7 8V13Q0 16-7 13V8L-10 7C-17 2-16-15 0-15Z", BONE, "M-9-8Q-7-12-2-12")
+    return (shape("M0-15C16-15 17 2 10 7L7 8V13Q0 16-7 13V8L-10 7C-17 2-16-15 0-15Z", BONE,
+                  "M-9-8Q-7-12-2-12")
             + paired(socket) + fill("M0 3L2.2 7.5H-2.2Z") + line("M-2.4 10.5V14M2.4 10.5V14", INK, 1.2))
 
 
 def soul():
     flame = "M3-18Q-1-11 6-7Q9-9 9-12Q16-3 13 7C10 20-11 20-13 7Q-14 0-10-6Q-9-2-6-2Q-9-13 3-18Z"
     core = fill("M0-6Q8 1 8 7C7 16-8 16-8 7Q-8 3-5 2Q-1 0 0-6Z", "#f0fcff", .9)
-    return shape(flame, ("#a8e4ff",) + SOUL[1:], inside=core) + paired(fill(oval(3.6, 7, 1.6, 2.6), "#1c3070"))
+    return (shape(flame, ("#a8e4ff",) + SOUL[1:], inside=core)
+            + paired(fill(oval(3.6, 7, 1.6, 2.6), "#1c3070")))
 
 
 def angry_spirit():
@@ -86,4 +91,5 @@ def fierce_dog():
 def contented_face():
     side = line("M3-3Q6-7.5 9-3", INK, 1.8) + fill(oval(9, 2, 2.6, 1.8), RED[1], .55)
     return (shape(oval(0, 0, 14.5), GOLD, "M-10-6Q-8-11-3-11.5") + paired(side)
-            + flat("M-6 3Q0 5 6 3Q5 10 0 10Q-5 10-6 3Z", "#7a2028", 1.4) + fill(oval(0, 8, 2.6, 1.3), "#f08088"))
+            + flat("M-6 3Q0 5 6 3Q5 10 0 10Q-5 10-6 3Z", "#7a2028", 1.4)
+            + fill(oval(0, 8, 2.6, 1.3), "#f08088"))

@@ -44,7 +44,8 @@ def zoom_track():
 def day_dial():
     face = oval(20, 20, 16.5)
     sky = (wash(box(20, 0, 20, 40), "#68b8f0", "#ffe2a0") + wash(box(0, 0, 20, 40), "#181840", "#46307c")
-           + at(28.5, 20, signs.sun()) + at(11.5, 20, signs.moon()) + twinkle(15, 9, 2) + twinkle(14, 31, 1.6))
+           + at(28.5, 20, signs.sun()) + at(11.5, 20, signs.moon()) + twinkle(15, 9, 2)
+           + twinkle(14, 31, 1.6))
     return (wash(box(0, 0, 40, 40), *NIGHT) + shape(oval(20, 20, 19), BRASS, edge=1.3, shade=1)
             + clipped(face, sky) + line(face, INK, 1.2))
 

@@ -56,5 +56,6 @@ def pictures():
             ("adj_arrow_l", 40, stepper("left", 1), 1), ("adj_arrow_ll", 40, stepper("left", 2), 1),
             ("adj_arrow_r", 40, stepper("right", 1), 1), ("adj_arrow_rr", 40, stepper("right", 2), 1)):
         yield f"{name}.png", svg(size, size, at(size / 2, size / 2, motif, scale))
-    glint = glow(24, 9, 8, 8, GOLD[1], 1) + at(24, 9, flat(burst(4, 7.5, 2.8), "#ffe45c", 1.1)) + twinkle(24, 9, 4)
+    glint = (glow(24, 9, 8, 8, GOLD[1], 1) + at(24, 9, flat(burst(4, 7.5, 2.8), "#ffe45c", 1.1))
+             + twinkle(24, 9, 4))
     yield "eq_light.png", svg(32, 48, glint)

@@ -32,7 +32,8 @@ def plate(width, height, face=PLUM, corner=0, light=None, thickness=1.6):
     surface = mottle(width, height, "#140a18", .5, ".06 .12")
     if light:
         surface += glow(width / 2, height / 2, min(width / 2, 44), height * .7, light, .5)
-    surface += fill(box(0, edge, width, 1.2), "#fff", .24) + fill(box(0, height - edge - 2.5, width, 3), INK, .4)
+    surface += (fill(box(0, edge, width, 1.2), "#fff", .24)
+                + fill(box(0, height - edge - 2.5, width, 3), INK, .4))
     return rim(width, height, corner, thickness) + wash(inner, *face) + clipped(inner, surface)
 
 
@@ -56,7 +57,8 @@ def corner_caps(width, height, size):
 def sheet(width, height, edge, colours, stain, strength=.3):
     """A board's quiet face, darkening a little towards its frame."""
     inner = box(edge, edge, width - 2 * edge, height - 2 * edge, 2)
-    shading = "".join(line(inner, stain, spread, .055) for spread in (3, 6, 10, 15, 21) if spread < height / 3)
+    shading = "".join(line(inner, stain, spread, .055) for spread in (3, 6, 10, 15,
+                                                                      21) if spread < height / 3)
     return wash(inner, *colours, x=.3) + clipped(inner, mottle(width, height, stain, strength) + shading)
 
 

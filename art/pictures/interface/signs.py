@@ -19,7 +19,7 @@ def plus():
 
 
 def slash():
-    return cord("M-13 12L13-12", RED[1], 3.4) + line("M-11 9L11-11", RED[0], 1)
+    return cord("M-13 12L13-12", RED[1], 2.8) + line("M-11 9L11-11", RED[0], 1)
 
 
 def no_entry():
@@ -44,7 +44,8 @@ def arrowhead(way, material=GOLD):
 
 
 def turning_back():
-    return shape("M-17-5L-4-16V-9Q17-11 17 3Q17 15-7 14V7Q9 8 9 3Q9-2-4-1V6Z", GOLD, "M-13-5L-6-11M-2-6Q7-7 11-4",
+    return shape("M-17-5L-4-16V-9Q17-11 17 3Q17 15-7 14V7Q9 8 9 3Q9-2-4-1V6Z", GOLD,
+                 "M-13-5L-6-11M-2-6Q7-7 11-4",
                  shade=2)
 
 
@@ -77,7 +78,8 @@ def gear():
 
 
 def question(material):
-    return (shape("M-9-6C-9-17 10-17 10-6Q10-2 5 1Q3 2 3 5H-3Q-3 0 1-3Q4-5 3-7Q0-11-3-5Z", material, shade=1.6)
+    return (shape("M-9-6C-9-17 10-17 10-6Q10-2 5 1Q3 2 3 5H-3Q-3 0 1-3Q4-5 3-7Q0-11-3-5Z", material,
+                  shade=1.6)
             + shape(oval(0, 11, 3.4), material, shade=1.4))
 
 
@@ -94,14 +96,17 @@ def switch(on):
 
 def information_card(lit):
     paper, blue = (PAPER, BLUE[1]) if lit else (("#b8aeb0", "#948890", "#5c5060"), "#565e74")
-    text = (flat(oval(-7, 0, 7), blue, 1.2) + line("M-7-.5V4", "#fff", 2.3) + fill(oval(-7, -3.8, 1.4), "#fff")
+    text = (flat(oval(-7, 0, 7), blue, 1.2) + line("M-7-.5V4", "#fff", 2.3)
+            + fill(oval(-7, -3.8, 1.4), "#fff")
             + line("M4-5H13M4 0H13M4 5H10", "#6a4a34", 1.6))
-    return shape(box(-18, -12, 36, 24, 3), paper, inside=text, shade=2) + (twinkle(17, -11, 6) if lit else slash())
+    return (shape(box(-18, -12, 36, 24, 3), paper, inside=text, shade=2)
+            + (twinkle(17, -11, 6) if lit else slash()))
 
 
 def bulb(lit):
     glass = GOLD if lit else ("#a8a0b0", "#787088", "#443c54")
-    return ((glow(0, -4, 20, 18, "#ffe080", .9) if lit else "") + shape(box(-4.5, 6, 9, 9, 3), STEEL, shade=1.6)
+    return ((glow(0, -4, 20, 18, "#ffe080", .9) if lit else "")
+            + shape(box(-4.5, 6, 9, 9, 3), STEEL, shade=1.6)
             + shape("M-5 8Q-5 4-8 1C-17-19 17-19 8 1Q5 4 5 8Z", glass, "M-6-5Q-6-10-1-11")
             + line("M-2 7L-3-2L0 0L3-2L2 7", glass[2], 1.1))
 
