@@ -101,7 +101,7 @@ def tower(x, top, half):
     return (inked(box(x - half, top, 2 * half, 14 - top), "#fbf1d2")
             + fill(box(x + half / 3, top, half * .66, 14 - top), SEPIA, .22)
             + inked(f"M{x - half - 2} {top}Q{x - 2} {top - half} {x} {roof}"
-                     "Q{x + 2} {top - half} {x + half + 2} {top}Z", ROYAL)
+                    f"Q{x + 2} {top - half} {x + half + 2} {top}Z", ROYAL)
             + line(f"M{x} {top + 5}v4", SEPIA, 2) + inked(f"M{x} {roof}v-8l9 2.5l-9 2.5", "#f4c543", .9))
 
 
