@@ -1,0 +1,91 @@
+#include "research/research.hpp"
+
+#include <gmock/gmock.h>
+
+#include "catalogue/facility.hpp"
+#include "support/fresh_game.hpp"
+#include "world/adv.hpp"
+#include "world/monster.hpp"
+#include "world/work_devil.hpp"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using Researching = Fresh_game;
+
+std::vector<int> on_offer(Research_sort sort) {
+  std::vector<int> numbers;
+  for (const Research_item& item : Research::offered(sort)) numbers.push_back(item.no);
+  return numbers;
+}
+
+// Returns the points spent.
+int research_everything(Research_sort sort) {
+  constexpr int plenty = 1'000'000;
+  Main::set_r_value(Resource::research_point, plenty);
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (int no : on_offer(sort)) progress |= Research::research(sort, no) == Research_result::done;
+  }
+  EXPECT_THAT(on_offer(sort), ElementsAre());
+  return plenty - Main::get_r_value(Resource::research_point);
+}
+
+TEST_F(Researching, OffersComeCheapestFirst) {
+  EXPECT_THAT(on_offer(Research_sort::monster),
+              ElementsAre(4, 5, 7, 8, 10, 11, 22, 23, 25, 26, 13, 14, 16, 17));
+  EXPECT_THAT(on_offer(Research_sort::room), ElementsAre(1, 2, 3, 4, 5, 6, 26, 29, 49));
+  Research::research(Research_sort::room, 1);
+  Research::research(Research_sort::room, 6);
+  EXPECT_THAT(on_offer(Research_sort::room), ElementsAre(2, 3, 4, 5, 26, 29, 49, 7, 13, 8));
+}
+
+TEST_F(Researching, IsRefusedForPointsBeforePrerequisites) {
+  Main::set_r_value(Resource::research_point, 10);
+  EXPECT_EQ(Research::research(Research_sort::room, 8), Research_result::not_offered);
+  EXPECT_EQ(Research::research(Research_sort::room, 1), Research_result::done);
+  EXPECT_EQ(Research::research(Research_sort::room, 1), Research_result::not_offered);
+  EXPECT_EQ(Research::research(Research_sort::room, 8), Research_result::need_research_point);
+
+  Main::set_r_value(Resource::research_point, 40);
+  EXPECT_EQ(Research::research(Research_sort::room, 8), Research_result::demand_unmet);
+  EXPECT_EQ(Main::get_r_value(Resource::research_point), 40);
+}
+
+TEST_F(Researching, CanUnlockEveryRoomThatHasATab) {
+  EXPECT_EQ(research_everything(Research_sort::room), 2860);
+  for (const db_room& room : Room::area_arr)
+    EXPECT_EQ(Room::area_stat_arr[room.no].can_use, room.sortt != 0) << room.namee;
+}
+
+TEST_F(Researching, CanUnlockEveryMonsterThatIsNotJoinedFromOthers) {
+  EXPECT_EQ(research_everything(Research_sort::monster), 2 * 15 + 8 * 60 + 4 * 135);
+  for (const db_monster& kind : Monster::monster_base_arr) {
+    EXPECT_EQ(Monster::monster_base_stat_arr[kind.sortt].can_use, kind.syn_class == 1) << kind.namee;
+  }
+}
+
+TEST_F(Researching, UpgradesStopAtTheirHighestLevels) {
+  research_everything(Research_sort::upgrade);
+  EXPECT_EQ(Work_devil::work_devil_arr.count(), 11);
+  EXPECT_EQ(Main::now_ad_reputation, 1000);
+  EXPECT_EQ(Monster::lv_limit, 100);
+  EXPECT_EQ(Work_devil::build_time, 10);
+  EXPECT_EQ(Monster::monster_revival_time, 2304);
+  EXPECT_EQ(Adv::adv_resource_multi, 100);
+  EXPECT_EQ(Dungeon::limit_floor, 100);
+  EXPECT_EQ(Trap::trap_limit_lv, 20);
+  EXPECT_EQ(Trap::flame_trap_limit_lv, 20);
+}
+
+TEST_F(Researching, WithoutACoreANewWorkerJoinsTheLastOne) {
+  move_to(Work_devil::work_devil_arr[1], {2, 4, 2});
+  Dungeon::set_core_place({});
+  Research::research(Research_sort::upgrade, static_cast<int>(Upgrade::workers));
+  EXPECT_EQ(place_of(Work_devil::work_devil_arr[2]), (Place{2, 4, 2}));
+  EXPECT_EQ(heard.map_refreshes, 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
