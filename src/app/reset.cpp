@@ -1,5 +1,6 @@
 #include "app/reset.hpp"
 
+#include "build/work_orders.hpp"
 #include "catalogue/doggy.hpp"
 #include "catalogue/equipment.hpp"
 #include "catalogue/facility.hpp"
@@ -38,6 +39,7 @@ void init_vars_2() {
   Research::init_vars();  // from the monsters' catalogue
   Equipment::init_vars();
   Work_devil::init_vars();  // at the dungeon's core
+  Build_click::init_vars();
 }
 
 void init_vars_new_game(const New_game_settings& settings) {

@@ -60,7 +60,6 @@ void Adv::init_vars() {
   floor_people_no_arr.clear();
   adv_lv_type = adv_num_day = normal_adv_num = adv_resource_multi = adv_wave_num = 0;
   adv_idd = trace_idd = 0;
-  clear_adv_yn = false;
   set_adv_data();
   adv_unlock_stat_arr = List<bool>(profession_count, Main::version_test_yn);
   adv_unlock_stat_arr[1] = true;

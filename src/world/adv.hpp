@@ -127,7 +127,6 @@ struct Adv {
   static inline int adv_wave_num = 0;        // members of a wave still to come
   static inline int adv_idd = 0;             // the last number given out
   static inline int trace_idd = 0;           // the one whom the player follows, or 0
-  static inline bool clear_adv_yn = false;   // the simulation is to call `clear_adv`
 
   // The roster (adv.cpp)
 
