@@ -1,0 +1,1 @@
+"""The instruments, the mixing desk and the meters behind tools/make-sound."""
