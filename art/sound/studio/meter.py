@@ -8,8 +8,10 @@ BLOCK = dsp.samples(0.4)
 
 
 def _ear(hertz):
-    shelf = (1 + (1.585 * (hertz / 1680) ** 2) ** 2 * 0.63) / (1 + (hertz / 1680) ** 4 * 0.63)
-    return np.sqrt(shelf) / (1 + (38 / hertz) ** 2)
+    """The ear's sensitivity: 4 dB more for treble, and little for the deepest bass."""
+    treble = (hertz / 1680) ** 4
+    shelf = np.sqrt((1 + dsp.gain(4) ** 2 * treble) / (1 + treble))
+    return shelf / (1 + (38 / hertz) ** 2)
 
 
 def _block_powers(sound):
