@@ -1,8 +1,11 @@
 """Altars, totems and idols: the rooms that bless a floor's monsters and dogs."""
-from brushes import *
+from brushes import (BLOOD, BLUE, BONE, CANDLELIGHT, GOLD, INK, LEAF, MARBLE, ONYX, PURPLE, RED, SKY, SLATE,
+                     STEEL, STONE, TIMBER, VENOM, VIOLET, WHITE, around, at, box, dim, flat, glow, inked,
+                     line, lit, oval, pair, polygon, rod, shadow, small, solid, symmetric)
 from dens import dog_bowl
-from floors import chequer, patch, paving, roundel, rug
-from props import *
+from floors import chequer, patch, paving, roundel
+from props import (GHOSTFIRE, WITCHFIRE, banner, basin, bone_litter, brazier, candles, drum, horns, paw, rock,
+                   skull, tuft, twinkles)
 
 
 def altar(half, stone, cloth):
@@ -15,18 +18,20 @@ def altar(half, stone, cloth):
 def hex_doll(frame):
     """A rag dog stuck with pins."""
     cloth = "#cfa86e"
-    pins = "".join(line(f"M0 -8L{x} {y}", INK, 1.8) + line(f"M0 -8L{x} {y}", STEEL, .7) + inked(oval(x, y, 1.7), hue, .7)
-                   for x, y, hue in ((-14, -16, RED), (14, -15, VENOM), (15, -5, RED)))
+    pins = "".join(rod(f"M{x / 5} -8L{x} {y}", WHITE, .9, .6) + inked(oval(x, y, 2), hue, .7)
+                   for x, y, hue in ((-15, -14, RED), (15, -14, VIOLET), (15, -3, RED)))
     body = symmetric("M0 -14L4 -13L10 -11Q12 -7 5 -7L8 -1Q5 3 0 -2")
     face = (inked(oval(-3, -20, 1.7), VENOM if frame else LEAF, .6) + flat(oval(0, -17, 1.5, 1))
             + line("M1.8 -21.6l3 3m0 -3l-3 3M-3 -14.8H3", INK, .8))
-    return (glow(0, -14, 22, VENOM, .4 + .15 * frame) + pins + small(body, cloth, flat(oval(0, -8, 2), RED))
-            + small(oval(0, -19, 7.5, 6.4), cloth) + face + pair(small("M4 -25Q11 -26 10 -17Q6 -18 4 -25Z", TIMBER)))
+    return (glow(0, -14, 22, VENOM, .4 + .15 * frame) + small(body, cloth, flat(oval(0, -8, 2.4), RED)) + pins
+            + small(oval(0, -19, 7.5, 6.4), cloth) + face
+            + pair(small("M4 -25Q11 -26 10 -17Q6 -18 4 -25Z", TIMBER)))
 
 
 def hex_altar(frame):
     return (paving("#5f6e62") + at(50, 57, altar(21, STONE, PURPLE)) + at(50, 39, hex_doll(frame), size=1.1)
-            + at(17, 52, candles(frame, WITCHFIRE), size=1.2) + at(82, 52, candles(1 - frame, WITCHFIRE), size=1.2))
+            + at(17, 52, candles(frame, WITCHFIRE), size=1.2)
+            + at(82, 52, candles(1 - frame, WITCHFIRE), size=1.2))
 
 
 def great_hex_altar(frame):
@@ -34,15 +39,18 @@ def great_hex_altar(frame):
     sigil = oval(0, 0, 20) + polygon([star[2 * i % 5] for i in range(5)])
     return (chequer("#3a5548") + at(50, 25, flat(oval(0, 0, 20), INK, .6), rod(sigil, VENOM, 1.2, .7))
             + at(50, 60, altar(25, SLATE, PURPLE)) + at(50, 42, hex_doll(frame), size=1.3)
-            + at(14, 52, brazier(frame, WITCHFIRE), size=1.15) + at(86, 52, brazier(1 - frame, WITCHFIRE), size=1.15))
+            + at(14, 52, brazier(frame, WITCHFIRE), size=1.15)
+            + at(86, 52, brazier(1 - frame, WITCHFIRE), size=1.15))
 
 
 def hound_head(colour, eyes):
     """Centred on the origin, about 24 across and 32 high."""
-    return (pair(solid("M3 -8L11 -18Q14 -9 10 -2Z", colour, flat("M7 -8L10.5 -14L10.5 -6Z", INK, .5), edge=1.3))
+    return (pair(solid("M3 -8L11 -18Q14 -9 10 -2Z", colour,
+                       flat("M7 -8L10.5 -14L10.5 -6Z", INK, .5), edge=1.3))
             + inked(symmetric("M0 4L6 4L4.5 13L0 14.5"), "#4a1420")
             + solid(symmetric("M0 -10Q9 -10 11 -2L12.5 2L7 4Q7 9 3 8.5L0 7.5"), colour, edge=1.4)
-            + pair(inked("M3 8.5L4.6 14L6 7.5Z", WHITE, .6), inked("M2.6 -1.4L8 -4.6Q8 .4 2.6 -1.4Z", eyes, .8),
+            + pair(inked("M3 8.5L4.6 14L6 7.5Z", WHITE, .6),
+                   inked("M2.6 -1.4L8 -4.6Q8 .4 2.6 -1.4Z", eyes, .8),
                    line("M2.5 -1L3.6 3", INK, .7))
             + flat(symmetric("M0 3L2.6 3.2Q2 6 0 6.2")))
 
@@ -61,8 +69,10 @@ def hounds_rest(frame):
              + pair(small("M5 -6Q13 -7 12 3Q7 2 5 -6Z", "#7cc0e8"), line("M2 -1.5Q3.5 -3.5 5 -1.5", INK, .9))
              + flat(oval(0, 1.4, 1.8, 1.2)) + line("M-3 3.6Q-1 5 0 3Q1 5 3 3.6", INK, .7)
              + rod(oval(0, -11, 5.5, 1.6), GOLD, 1.1, .6))
-    grave = shadow(13) + solid(symmetric("M0 -27Q11 -27 11 -16L11 0"), STONE, at(-.5, -15, paw(dim(STONE, .6)), size=1.3))
-    return (patch("#58785c") + at(37, 50, grave, small(box(-14, -3, 28, 6), STONE)) + at(65, 22 - 2 * frame, ghost)
+    grave = shadow(13) + solid(symmetric("M0 -27Q11 -27 11 -16L11 0"), STONE,
+                               at(-.5, -15, paw(dim(STONE, .6)), size=1.3))
+    return (patch("#58785c") + at(37, 50, grave, small(box(-14, -3, 28, 6), STONE))
+            + at(65, 22 - 2 * frame, ghost)
             + at(76, 57, dog_bowl()) + at(16, 50, candles(frame, GHOSTFIRE)) + at(54, 57, tuft()))
 
 
@@ -87,7 +97,8 @@ def snarling_mask(frame):
 
 def stolid_mask(frame):
     """A totem's storey, 20 high."""
-    face = (pair(inked(box(3, -13.5, 5.5, 2.6), WHITE if frame else SKY, .8)) + line("M-11 -15.5H11", INK, 1.8)
+    face = (pair(inked(box(3, -13.5, 5.5, 2.6), WHITE if frame else SKY, .8))
+            + line("M-11 -15.5H11", INK, 1.8)
             + inked("M-1.5 -14H1.5L3 -7H-3Z", lit(BLUE, .3), .6) + line("M-6 -3Q0 -5.5 6 -3", INK, 1.3))
     return solid(box(-11.5, -20, 23, 21, 3), BLUE, face)
 
@@ -107,7 +118,8 @@ def shield(colour):
 def claw_totem(frame):
     post = solid(box(-8, -18, 16, 19), TIMBER, line("M-2 -14L-5 -4M1.5 -14L-1.5 -3M5 -13L2 -4", BONE, 1.2))
     return (patch("#8a5a48") + at(50, 56, drum(14, 3, STONE)) + at(50, 54, at(0, -11, talons()), post,
-            horns(8, -35, .8), at(0, -17, snarling_mask(frame))) + at(17, 54, bone_litter()) + at(83, 52, rock()))
+            horns(8, -35, .8), at(0, -17, snarling_mask(frame))) + at(17, 54, bone_litter())
+            + at(83, 52, rock()))
 
 
 def great_claw_totem(frame):
@@ -129,9 +141,10 @@ def hide_totem(frame):
 
 def great_hide_totem(frame):
     helm = small(symmetric("M0 -52L2 -48Q12 -48 13 -40L0 -40"), GOLD)
-    return (chequer("#3e5278") + line(oval(50, 36, 29, 30), SKY, 1.2, .4 + .4 * frame) + glow(50, 32, 34, SKY, .4)
-            + at(50, 57, drum(18, 3, GOLD))
-            + at(50, 55, stolid_mask(1 - frame), horns(11, -25, 1.25), at(0, -21, stolid_mask(frame), size=1.06),
+    return (chequer("#3e5278") + line(oval(50, 36, 29, 30), SKY, 1.2, .4 + .4 * frame)
+            + glow(50, 32, 34, SKY, .4) + at(50, 57, drum(18, 3, GOLD))
+            + at(50, 55, stolid_mask(1 - frame), horns(11, -25, 1.25),
+                 at(0, -21, stolid_mask(frame), size=1.06),
                  helm, rod("M-11 -20H11", GOLD, 2))
             + "".join(at(x, 58, shadow(7), rod("M0 0V-34", TIMBER, 1.6), inked("M0 -41L2.4 -34H-2.4Z", STEEL),
                          at(0, -17, shield(BLUE), size=1.1)) for x in (16, 84)))
@@ -146,7 +159,8 @@ def bubbles(frame, colour, *spots):
 
 def blood_pool(frame):
     drop = solid(symmetric("M0 -10Q2 -5 5 -1C8 6 3 8 0 8"), "#e0243c", edge=1.3)
-    return (paving("#705a62") + at(50, 47, basin(32, 6, STONE, BLOOD, bubbles(frame, RED, (-15, 1), (3, 3), (16, -1))))
+    return (paving("#705a62")
+            + at(50, 47, basin(32, 6, STONE, BLOOD, bubbles(frame, RED, (-15, 1), (3, 3), (16, -1))))
             + flat("M33 49q2 0 4 1v6q-2 3 -3 0ZM62 50h4v3q-2 3 -4 0Z", BLOOD) + glow(50, 22, 20, RED, .5)
             + at(50, 19 + 3 * frame, drop) + at(20, 35, skull(RED)) + at(80, 35, skull(RED)))
 
@@ -154,10 +168,12 @@ def blood_pool(frame):
 def blood_fountain(frame):
     wing = solid("M9 -28Q18 -46 39 -42Q33 -37 34 -30Q27 -33 24 -25Q18 -28 10 -21Z", ONYX,
                  line("M11 -28L34 -31M11 -28L24 -26", INK, .7), edge=1.3)
-    cup = solid(symmetric("M0 -29L14 -29Q14 -16 3 -14L2.5 -6L8 -1L0 1"), GOLD, flat("M0 -23L3 -20L0 -17L-3 -20Z", BLOOD))
+    cup = solid(symmetric("M0 -29L14 -29Q14 -16 3 -14L2.5 -6L8 -1L0 1"), GOLD,
+                flat("M0 -23L3 -20L0 -17L-3 -20Z", BLOOD))
     spill = pair(rod("M0 -31Q2 -45 8 -36M11 -29Q18 -28 18 -2", "#e0243c", 2.4, .8),
                  flat(oval(17.4, -19 + 9 * frame, .7, 2.2), "#ffb0b0"))
-    return (chequer("#5e2c3e") + at(50, 52, basin(33, 4, SLATE, BLOOD, bubbles(frame, RED, (-19, 1), (19, 1), (3, 5))))
+    return (chequer("#5e2c3e")
+            + at(50, 52, basin(33, 4, SLATE, BLOOD, bubbles(frame, RED, (-19, 1), (19, 1), (3, 5))))
             + at(50, 48, pair(wing), cup, inked(oval(0, -29, 13, 3.2), BLOOD), spill))
 
 
@@ -177,6 +193,7 @@ def mending_idol(frame):
             + at(14, 57, candles(frame, WITCHFIRE)) + at(85, 57, candles(1 - frame, WITCHFIRE)))
 
 
-ROOMS = {16: hex_altar, 27: great_hex_altar, 28: black_fang_altar, 41: hounds_rest, 43: claw_totem, 44: hide_totem,
+ROOMS = {16: hex_altar, 27: great_hex_altar, 28: black_fang_altar, 41: hounds_rest,
+         43: claw_totem, 44: hide_totem,
          45: blood_pool, 50: mending_idol, 56: great_claw_totem, 57: great_hide_totem, 61: blood_fountain,
          70: hall_of_the_pack}

@@ -45,7 +45,8 @@ def rounded(points, radius):
         return f"{start[0] + (end[0] - start[0]) * share:.1f} {start[1] + (end[1] - start[1]) * share:.1f}"
 
     corners = zip(points[-1:] + points[:-1], points, points[1:] + points[:1])
-    return "M" + "L".join(f"{towards(p, a)}Q{p[0]:.1f} {p[1]:.1f} {towards(p, b)}" for a, p, b in corners) + "Z"
+    return "M" + "L".join(f"{towards(p, a)}Q{p[0]:.1f} {p[1]:.1f} {towards(p, b)}"
+                          for a, p, b in corners) + "Z"
 
 
 def box(x, y, width, height, radius=1.5):
@@ -77,8 +78,8 @@ def _name(*key):
 
 def at(x, y, *parts, size=1, turn=0, flip=False, opacity=1):
     """Places parts that are drawn about their own origin."""
-    return (f'<g transform="translate({x:g} {y:g}) rotate({turn:g}) scale({-size if flip else size:g} {size:g})"'
-            f' opacity="{opacity:g}">{"".join(parts)}</g>')
+    transform = f"translate({x:g} {y:g}) rotate({turn:g}) scale({-size if flip else size:g} {size:g})"
+    return f'<g transform="{transform}" opacity="{opacity:g}">{"".join(parts)}</g>'
 
 
 def pair(*parts):
@@ -88,7 +89,8 @@ def pair(*parts):
 
 def inside(path, *parts):
     name = _name("clip", path)
-    return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{"".join(parts)}</g>'
+    return (f'<clipPath id="{name}"><path d="{path}"/></clipPath>'
+            f'<g clip-path="url(#{name})">{"".join(parts)}</g>')
 
 
 def flat(path, colour=INK, opacity=1):

@@ -2,7 +2,7 @@
 import random
 
 from brushes import (GOLD, INK, around, at, box, dim, flat, glow, inside, line, lit, oval, polygon, rounded,
-                      solid)
+                     solid)
 
 
 def slab(path, colour, gap=.55):
@@ -20,7 +20,8 @@ def courses(area, stone, colour, gap=.55):
     x, y, width, height = area
     length, depth = stone
     chance = random.Random(7)
-    stones = (box(x + (column - row % 2 / 2) * length + .4, y + row * depth + .4, length - .8, depth - .8, 1.3)
+    stones = (box(x + (column - row % 2 / 2) * length + .4, y + row * depth + .4,
+                  length - .8, depth - .8, 1.3)
               for row in range(int(height / depth) + 1) for column in range(int(width / length) + 2))
     outline = box(*area, 0)
     return inside(outline, flat(outline, dim(colour, gap)),
@@ -49,8 +50,8 @@ def chequer(colour, trim=GOLD):
     area = box(7, 10, 86, 53, 4)
     diamonds = "".join(polygon([(x - 9, y), (x, y - 6.5), (x + 9, y), (x, y + 6.5)])
                        for x in range(-4, 110, 18) for y in range(10, 70, 13))
-    return (line(area, dim(colour, .7), 2) + flat(area, colour) + inside(area, flat(diamonds, dim(colour, .2)))
-            + line(box(9, 12, 82, 49, 3), trim, 1.1, .8))
+    return (line(area, dim(colour, .7), 2) + flat(area, colour)
+            + inside(area, flat(diamonds, dim(colour, .2))) + line(box(9, 12, 82, 49, 3), trim, 1.1, .8))
 
 
 def rug(x, y, width, height, colour, trim=GOLD):
@@ -71,9 +72,12 @@ def roundel(colour, inlay):
               line(oval(0, 0, 26, 13.6), inlay, 1.1))
 
 
-def patch(colour, opacity=1):
-    """A loose-edged spread of turf, sand or dug earth."""
+def patch(colour):
+    """A ragged spread of turf, sand or dug earth."""
     chance = random.Random(11)
-    reach = (chance.uniform(.86, 1.04) for _ in range(22))
-    path = rounded([(50 + x * r, 39 + y * r) for (x, y), r in zip(around(22, 46, 27), reach)], 9)
-    return at(0, 0, slab(path, colour, .35), opacity=opacity)
+    reach = (chance.uniform(.97, 1.04) - i % 2 * chance.uniform(.04, .13) for i in range(46))
+    path = rounded([(50 + x * r, 39 + y * r) for (x, y), r in zip(around(46, 45, 26), reach)], 3)
+    blades = (at(chance.randint(8, 92), chance.randint(16, 64),
+                 line("M-1.5 -1.2L-.8 0M.8 0L1.6 -1.8", chance.choice((lit, dim))(colour, .25), .8))
+              for _ in range(46))
+    return slab(path, colour, .5) + inside(path, glow(46, 36, 42, lit(colour, .3), .6, .6), *blades)

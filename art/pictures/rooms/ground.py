@@ -2,8 +2,8 @@
 import math
 import random
 
-from brushes import (BONE, GOLD, HEIGHT, INK, SKY, STONE, TIMBER, WIDTH, WOOD, at, box, dim, flat, glow, graded,
-                      inside, line, lit, oval, polygon, rod, rounded, small, solid)
+from brushes import (HEIGHT, INK, SKY, TIMBER, WIDTH, WOOD, at, box, dim, flat, glow, graded, inside, line,
+                     lit, oval, polygon, rod, rounded, solid)
 from floors import slab, vary
 from props import bone, rock, skull
 
@@ -38,7 +38,8 @@ def _cut(corners, site, rival, gap):
 def crazing(chance, columns, rows, gap):
     """Splits the endlessly repeated tile into irregular stones; yields the centre and corners of each."""
     sites = [((column + row % 2 / 2 + chance.uniform(0, .6)) * WIDTH / columns,
-              (row + chance.uniform(.2, .8)) * HEIGHT / rows) for row in range(rows) for column in range(columns)]
+              (row + chance.uniform(.2, .8)) * HEIGHT / rows) for row in range(rows)
+             for column in range(columns)]
     rivals = [(x + dx, y + dy) for x, y in sites for dx, dy in NEIGHBOURS]
     for site in sites:
         corners = [(-100, -100), (200, -100), (200, 200), (-100, 200)]
@@ -59,30 +60,56 @@ def grit(chance, count, colour):
 
 
 def soil():
-    chance, earth = random.Random(4), "#a27a4e"
-    trodden = (flat(rounded(corners, 9), vary(earth, chance, .07)) for _, corners in crazing(chance, 4, 4, 2.5))
-    pebbles = (at(x, y, flat(oval(.5, .9, 2.7, 1.7), INK, .22), slab(oval(0, 0, 2.4, 1.6), "#b39a7c", .4), size=s)
-               for x, y, s in ((14, 47, 1.1), (19, 50, .7), (72, 17, .9), (85, 52, .8), (40, 61, .7), (33, 19, .6)))
-    cracks = "M58 52l5 -2l4 2l5 -1M63 50l1 -3M16 26l4 2l5 -1l3 2M80 33l4 -2l4 1"
-    return (flat(TILE, dim(earth, .05)) + wrapped(*trodden) + grit(chance, 46, earth)
-            + at(0, .8, line(cracks, lit(earth, .2), .7)) + line(cracks, dim(earth, .3), .7)
+    chance, earth = random.Random(4), "#9e764c"
+    trodden = (flat(rounded(corners, 9), vary(earth, chance, .06))
+               for _, corners in crazing(chance, 5, 6, 1.5))
+    sunken = (slab(rounded(corners, 3), vary("#ab8a62", chance, .06), .3)
+              for i, (_, corners) in enumerate(crazing(chance, 8, 8, 1.8))
+              if i in (12, 13, 21, 33, 40, 41, 53))
+    pebbles = (at(x, y, flat(oval(.5, .9, 2.7, 1.7), INK, .25),
+                  slab(oval(0, 0, 2.4, 1.6), "#b8a488", .5), size=s)
+               for x, y, s in ((34, 58, .8), (84, 40, .9), (88, 43, .6), (28, 17, .7)))
+    cracks = "M46 50l5 -2l4 2l5 -1M51 48l1 -3M12 26l4 2l5 -1l3 2"
+    return (flat(TILE, dim(earth, .07)) + wrapped(*trodden, *sunken) + grit(chance, 70, earth)
+            + at(0, .8, line(cracks, lit(earth, .2), .7)) + line(cracks, dim(earth, .35), .7)
             + "".join(pebbles) + torchlight())
 
 
-def stone_floor(colour, columns, rows, seed):
-    chance = random.Random(seed)
-    flags = (slab(rounded(corners, 3), vary(colour, chance, .07), .24)
-             for _, corners in crazing(chance, columns, rows, 1.2))
-    return flat(TILE, dim(colour, .24)) + wrapped(*flags) + grit(chance, 22, colour) + torchlight()
+def flagstones(colour, rows):
+    """A hewn floor; each row is where its first stone starts and the lengths of its stones."""
+    chance, depth = random.Random(12), HEIGHT / len(rows)
+    flags = []
+    for row, (x, *lengths) in enumerate(rows):
+        for length in lengths:
+            corners = [(x + dx + chance.uniform(-.4, .4), (row + .5) * depth + dy + chance.uniform(-.3, .3))
+                       for dx, dy in ((.6, .6), (length - .6, .6),
+                                      (length - .6, depth - .6), (.6, depth - .6))]
+            flags.append(slab(rounded(corners, chance.uniform(1.5, 3.5)), vary(colour, chance, .08), .27))
+            x += length
+    cracks = line("M30 22l2 4l-2 3l3 3M72 48l-3 -3l1 -3l-4 -2", dim(colour, .3), .7)
+    return flat(TILE, dim(colour, .3)) + wrapped(*flags) + cracks + grit(chance, 30, colour) + torchlight()
+
+
+def stone():
+    return flagstones("#99928f", ((8, 22, 16, 24, 18, 20), (-3, 20, 24, 17, 22, 17), (9, 17, 21, 25, 16, 21),
+                                  (-1, 19, 17, 22, 24, 18), (6, 24, 19, 16, 21, 20)))
+
+
+def hard_stone():
+    return flagstones("#716c8c", ((14, 34, 30, 36), (-2, 32, 38, 30), (17, 28, 36, 36)))
 
 
 def water():
-    chance, deep = random.Random(9), "#1f6396"
-    swells = (graded(rounded(corners, 10), dim(deep, chance.uniform(.08, .2)), deep)
-              for _, corners in crazing(chance, 4, 4, 1.3))
-    crests = (at(x, y, line("M-7 0Q-3.5 2 0 -1Q3.5 2 7 0", SKY, 1.1, .75), size=size)
-              for x, y, size in ((24, 22, 1), (68, 30, 1.15), (40, 50, .9), (83, 56, .7), (54, 14, .6)))
-    return flat(TILE, "#3283b0") + wrapped(*swells) + "".join(crests) + torchlight("#5fd8e8", .25)
+    deep = "#1d5a8a"
+    swell = "M-50 0" + "q12.5 6 25 0t25 0" * 4
+    swells = (at(-row * 17 % 50, row * 14, line(swell, dim(deep, .16), 6),
+                 at(0, -3.5, line(swell, lit(deep, .07), 1.4)))
+              for row in range(5))
+    crests = (at(x, y, line("M-7 0Q-3.5 2 0 -1.5Q3.5 2 7 0", SKY, 1.1, .75), size=size)
+              for x, y, size in ((24, 22, 1), (68, 33, 1.15), (38, 50, .9), (83, 54, .7), (57, 16, .6)))
+    rows = "".join(swells)
+    return (flat(TILE, deep) + rows + at(0, HEIGHT, rows) + torchlight("#4fd0e0", .3) + "".join(crests)
+            + line(oval(16, 42, 1.4) + oval(20, 38, .9), SKY, .6, .7))
 
 
 def boulders(colour, columns, rows, seed, wear):
@@ -107,7 +134,8 @@ def _facet(colour, start, end):
 
 def bevel():
     """Makes the tile stand up as one block above the floor beside it."""
-    return (flat("M0 0H100L96 4.5H4.5V64L0 70Z", "#fff4d6", .1) + flat("M100 0V70H0L4.5 63H95V4.5Z", INK, .36))
+    return (flat("M0 0H100L96 4.5H4.5V64L0 70Z", "#fff4d6", .1)
+            + flat("M100 0V70H0L4.5 63H95V4.5Z", INK, .36))
 
 
 def stone_block(_frame):
@@ -126,7 +154,8 @@ def packed_earth(_frame):
     clods = (solid(rounded(corners, 8), vary(earth, chance, .08), edge=0, depth=1.8, sheen=.22)
              for _, corners in crazing(chance, 6, 6, .7))
     roots = rod("M62 -2Q60 8 68 12T74 24M68 12Q76 10 81 15M63 7Q56 10 56 16", "#8c6540", 1.4, .7)
-    stones = (at(x, y, rock("#74655f"), size=size) for x, y, size in ((22, 25, .75), (80, 53, .9), (51, 40, .5)))
+    stones = (at(x, y, rock("#74655f"), size=size)
+              for x, y, size in ((22, 25, .75), (80, 53, .9), (51, 40, .5)))
     return (flat(TILE, dim(earth, .5)) + wrapped(*clods) + grit(chance, 40, earth) + roots + "".join(stones)
             + at(27, 51, bone(), turn=25, size=.8, opacity=.55) + bevel())
 
@@ -140,7 +169,8 @@ def rubble(_frame):
     chance = random.Random(2)
 
     def stones(count, largest):
-        return "".join(at(x, y + 4, rock(dim(vary("#8d8284", chance, .25), .15)), turn=chance.randint(-25, 25),
+        return "".join(at(x, y + 4, rock(dim(vary("#8d8284", chance, .25), .15)),
+                          turn=chance.randint(-25, 25),
                           size=round(chance.uniform(.7, largest), 2))
                        for x, y in sorted(scatter(chance, count), key=lambda spot: spot[1]))
 
@@ -148,6 +178,5 @@ def rubble(_frame):
             + at(68, 42, beam(23), turn=38) + stones(8, 1.3) + at(30, 52, skull(), turn=-18) + bevel())
 
 
-TERRAINS = {"soil": soil, "stone": lambda: stone_floor("#95909a", 5, 4, 12),
-            "hard_stone": lambda: stone_floor("#625d7c", 4, 2, 3), "water": water}
+TERRAINS = {"soil": soil, "stone": stone, "hard_stone": hard_stone, "water": water}
 ROOMS = {2: stone_block, 72: bedrock, 73: packed_earth, 74: rubble}

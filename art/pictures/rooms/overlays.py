@@ -1,15 +1,16 @@
 """What the map lays over a tile that is broken, being built or reserved."""
-from brushes import *
-from floors import slab
+from brushes import (BLUE, BONE, BRASS, GOLD, INK, SKY, STEEL, TIMBER, at, box, dim, flat, graded, inked,
+                     line, lit, rod, small)
 from ground import TILE, beam
-from props import puff, rock
+from props import rock
 
 
 def wreckage():
-    cracks = ("M47 33L38 24L40 17L30 9L31 2L27 10L36 18L33 25L43 35L30 40L22 37L6 46L22 40L31 44L46 39L52 49L48 56"
-              "L55 68L52 56L57 49L52 37L66 36L74 42L94 39L75 38L68 32L55 32L62 21L72 17L76 6L69 15L59 18Z")
+    cracks = ("M47 33L38 24L40 17L30 9L31 2L27 10L36 18L33 25L43 35L30 40L22 37L6 46L22 40L31 44L46 39"
+              "L52 49L48 56L55 68L52 56L57 49L52 37L66 36L74 42L94 39L75 38L68 32L55 32L62 21L72 17L76 6L69 15L59 18Z")
     debris = (at(x, y, rock("#8d8284"), size=size, turn=turn) for x, y, size, turn in (
-        (16, 59, 1.3, 0), (27, 62, .8, 20), (84, 27, 1, -10), (76, 60, 1.1, 10), (87, 62, .7, 0), (14, 26, .7, 0)))
+        (16, 59, 1.3, 0), (27, 62, .8, 20), (84, 27, 1, -10), (76, 60, 1.1, 10), (87, 62, .7, 0),
+                                                                                       (14, 26, .7, 0)))
     return (flat(TILE, "#1a1420", .42) + at(.7, .9, line(cracks, "#d8c8b8", 1.3, .7)) + inked(cracks, INK, .5)
             + at(72, 53, beam(14), turn=-22) + "".join(debris))
 
@@ -30,5 +31,6 @@ def reservation():
 
 def brick():
     clay = "#b8704a"
-    return (flat(box(0, 0, 10, 7, 0), dim(clay, .6)) + graded(box(0, 0, 9, 6, 1), lit(clay, .12), dim(clay, .15))
+    return (flat(box(0, 0, 10, 7, 0), dim(clay, .6))
+            + graded(box(0, 0, 9, 6, 1), lit(clay, .12), dim(clay, .15))
             + flat(box(1, 0, 7, 1, 0), lit(clay, .4)))

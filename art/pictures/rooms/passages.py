@@ -1,10 +1,10 @@
 """Corridors, dead ends and stairs."""
 from functools import partial
 
-from brushes import (BONE, CANDLELIGHT, GOLD, INK, SKY, SLATE, STONE, VIOLET, WHITE, at, box, dim, flat, glow,
-                      graded, inked, inside, line, lit, pair, polygon, small, solid, symmetric)
-from floors import courses, paving, slab
-from props import barrel, bone_litter, crate, crystals, flame, rock, skull, toadstool, torch
+from brushes import (CANDLELIGHT, INK, STONE, WHITE, at, box, dim, flat, glow, graded, inked, inside, line,
+                     lit, pair, polygon, small, solid, symmetric)
+from floors import courses, slab
+from props import barrel, bone_litter, crate, rock, skull, toadstool, torch
 
 # A corridor is three by three cells: its middle is floor, its corners wall, and each side either.
 COLUMNS, ROWS = (0, 26, 74, 100), (0, 14, 54, 70)
@@ -21,7 +21,8 @@ def _coping(x, y, width, height):
     """A row of cap stones along a strip of wall."""
     count = round(max(width, height) / 11)
     across, down = (width / count, 0) if width > height else (0, height / count)
-    return "".join(slab(box(x + i * across + .4, y + i * down + .4, (across or width) - .8, (down or height) - .8),
+    return "".join(slab(box(x + i * across + .4, y + i * down + .4,
+                            (across or width) - .8, (down or height) - .8),
                         dim(MASONRY, i % 3 * .06), .8) for i in range(count))
 
 
@@ -39,14 +40,15 @@ def corridor(open_sides, _frame, clutter=""):
                  (1, 0): (x + width - COPING, y, COPING, height), (-1, 0): (x, y, COPING, height)}
         copings += [_coping(*strip) for (dx, dy), strip in edges.items() if (column + dx, row + dy) in floor]
     posts = (small(box(x, y, 8, 8), lit(MASONRY, .1)) for x in (18.5, 73.5) for y in (6.5, 53.5))
-    return (at(3.5, 0, flat(plan), at(0, FACE + 3, flat(plan)), opacity=.24) + "".join(faces) + line(plan, INK, 2.6)
+    return (at(3.5, 0, flat(plan), at(0, FACE + 3, flat(plan)), opacity=.24)
+            + "".join(faces) + line(plan, INK, 2.6)
             + inside(plan, courses((0, 0, 100, 70), (12.5, 7), "#4b425e")) + "".join(copings) + "".join(posts)
             + clutter)
 
 
 def cobweb():
-    return line("M0 0H15M0 0L13 8M0 0L7 13M0 0V15M12 0Q9 3 10 6Q6 6 5.5 10Q3 9 0 12M6 0Q4 2 5 3Q3 3 3 5Q1 5 0 6",
-                WHITE, .6, .75)
+    return line("M0 0H15M0 0L13 8M0 0L7 13M0 0V15M12 0Q9 3 10 6Q6 6 5.5 10Q3 9 0 12"
+                "M6 0Q4 2 5 3Q3 3 3 5Q1 5 0 6", WHITE, .6, .75)
 
 
 def _arrow(colour):
@@ -65,43 +67,49 @@ def flight_up(half, frame):
         reach, y, tone = top + i * 1.2, 27 + i * 6.5, dim("#e2d6c2", i * .08)
         steps += [inked(box(-reach, y, 2 * reach, 6.5, .6), dim(tone, .42), .7),
                   flat(box(-reach, y, 2 * reach, 3.7, .6), tone)]
-    rail = polygon([(top, 28), (top + 5, 28), (half + 5, 54), (half + 5, 60), (half - .5, 60), (half - .5, 54)])
+    rail = polygon([(top, 28), (top + 5, 28), (half + 5, 54), (half + 5, 60),
+                    (half - .5, 60), (half - .5, 54)])
     return (flat(box(-half - 3, 30, 2 * half + 13, 34, 4), INK, .3) + solid(arch, STONE, joints)
             + line(opening, INK, 2) + graded(opening, "#fffbe0", "#ffbe55") + "".join(steps)
             + pair(small(rail, STONE, line(f"M{half - 1} 54h7", INK, .8)))
-            + glow(0, 25, half + 9, CANDLELIGHT, .4 + .15 * frame) + at(0, 19.5 - frame, _arrow("#58b8f0"), size=.9))
+            + glow(0, 25, half + 9, CANDLELIGHT, .4 + .15 * frame)
+            + at(0, 19.5 - frame, _arrow("#58b8f0"), size=.9))
 
 
 def flight_down(half, frame):
-    """A kerbed pit whose steps sink away from the near edge."""
-    pit = box(-half, 17, 2 * half, 43, 0)
+    """A kerbed pit whose steps sink from the far edge into the dark."""
+    pit = box(-half, 19, 2 * half, 37, 0)
     steps = []
-    for i in range(6):
-        reach, y = half - i * 1.5, 60 - 7.6 * i + .3 * i * i
-        tread = polygon([(-reach, y), (-reach + 1, y - 5.6), (reach - 1, y - 5.6), (reach, y)])
-        tone = dim("#c4b9b4", .08 + i * .17)
-        steps += [inked(tread, tone, .7), line(f"M{1.5 - reach} {y - 5:g}H{reach - 1.5}", lit(tone, .2), .8)]
-    kerb = f"M{-half - 6} 60V11H{half + 6}V60H{half}V17H{-half}V60Z"
-    return (graded(pit, "#0d0812", "#40364c") + "".join(steps) + flat(f"M{-half} 17h9l-6 43h-3Z", INK, .35)
-            + line(kerb, INK, 3) + _coping(-half - 6, 17, 6, 43) + _coping(half, 17, 6, 43)
-            + _coping(-half - 6, 11, 2 * half + 12, 6) + at(0, 28 + frame, _arrow("#ff7a3c"), turn=180))
+    for i in reversed(range(6)):
+        reach, y, tone = half - i * 1.1, 19 + 6.4 * i, dim("#d6cabc", i * .19)
+        steps += [inked(box(-reach, y, 2 * reach, 6.4, .5), dim(tone, .5), .6),
+                  flat(box(-reach, y, 2 * reach, 3.8, .5), tone)]
+    kerb = box(-half - 5, 14, 2 * half + 10, 47)
+    posts = pair(*(small(box(half - 1, y, 7, 7), lit(MASONRY, .2)) for y in (12, 55)))
+    return (at(2.5, 2.5, flat(kerb, INK, .3)) + inked(kerb, INK, 1.4) + flat(pit, "#1c1426") + "".join(steps)
+            + flat(f"M{-half} 19h2l11 37h-13Z", INK, .4)
+            + inside(pit, glow(0, 58, half + 8, "#0a060e", .9, .6))
+            + _coping(-half - 5, 19, 5, 37) + _coping(half, 19, 5, 37) + _coping(-half, 56, 2 * half, 5)
+            + slab(box(-half, 13.5, 2 * half, 5), "#e2d6c2") + posts
+            + at(0, 43 + frame, _arrow("#ff7a3c"), turn=180))
 
 
 def stairs_up(frame):
-    return (at(50, 0, flight_up(19, frame)) + at(15, 44, torch(frame)) + at(85, 44, torch(1 - frame))
-            + at(83, 61, rock(), size=.7))
+    return (at(50, 6, flight_up(20, frame), size=.94) + at(15, 44, torch(frame))
+            + at(85, 44, torch(1 - frame)) + at(83, 61, rock(), size=.7))
 
 
 def stairs_down(frame):
-    return (at(50, 0, flight_down(18, frame)) + at(15, 44, torch(frame)) + at(85, 44, torch(1 - frame))
-            + at(50, 11, skull(), size=.9))
+    return (at(50, 0, flight_down(19, frame)) + at(15, 44, torch(frame)) + at(85, 44, torch(1 - frame))
+            + at(85, 60, skull(), size=.75, turn=15))
 
 
 def stairwell(frame):
-    return at(27, 0, flight_up(15, frame)) + at(73, 0, flight_down(13, frame))
+    return at(27, 6, flight_up(16, frame), size=.94) + at(73, 1, flight_down(14, frame))
 
 
-OPEN_SIDES = {29: "LR", 30: "UD", 31: "DR", 32: "UR", 33: "UL", 34: "LD", 35: "LDR", 36: "UDR", 37: "ULR", 38: "ULD"}
+OPEN_SIDES = {29: "LR", 30: "UD", 31: "DR", 32: "UR", 33: "UL", 34: "LD", 35: "LDR",
+              36: "UDR", 37: "ULR", 38: "ULD"}
 DEAD_ENDS = {
     65: ("U", at(38, 49, bone_litter()) + at(73, 52, cobweb(), turn=180)),
     66: ("L", at(64, 32, barrel()) + at(73, 52, cobweb(), turn=180)),

@@ -1,7 +1,7 @@
 """Furniture that many rooms share. A prop stands on its origin; `frame` is 0 or 1."""
 from brushes import (BONE, CANDLELIGHT, EMBER, GOLD, INK, IRON, LEAF, RED, SKY, STEEL, STONE, TIMBER, VENOM,
-                      VIOLET, WHITE, WOOD, around, at, box, dim, flat, glow, graded, inked, line, lit, oval,
-                      pair, polygon, rod, shadow, small, solid, symmetric)
+                     VIOLET, WHITE, WOOD, around, at, box, dim, flat, glow, graded, inked, line, lit, oval,
+                     pair, polygon, rod, shadow, small, solid, symmetric)
 
 FIRE = ("#e8431f", EMBER, "#ffe680")
 WITCHFIRE = ("#2c9a48", VENOM, "#f0ffc0")
@@ -11,7 +11,8 @@ GHOSTFIRE = ("#2f86d0", SKY, "#f0fdff")
 
 def flame(frame, size=1, hues=FIRE):
     """A flame 20 high at size 1 that leans the other way in each frame."""
-    tongue = "M0 0C-8 0 -9 -7 -6 -13Q-5 -10 -3 -10C-4 -15 -1 -18 3 -21C1 -16 5 -14 5 -10Q7 -11 7 -13C10 -6 7 0 0 0Z"
+    tongue = ("M0 0C-8 0 -9 -7 -6 -13Q-5 -10 -3 -10C-4 -15 -1 -18 3 -21C1 -16 5 -14 5 -10"
+              "Q7 -11 7 -13C10 -6 7 0 0 0Z")
     heart = "M0 -1C-5 -1 -5 -6 -2 -8Q0 -10 0 -13C2 -9 5 -7 4 -4Q3 -1 0 -1Z"
     return at(0, 0, glow(0, -8, 23 + 3 * frame, hues[1], .55), line(tongue, dim(hues[0], .7), 2 / size ** .7),
               graded(tongue, hues[0], hues[1]), flat(heart, hues[2]), size=size, flip=bool(frame))
@@ -30,7 +31,8 @@ def brazier(frame, hues=FIRE, metal=IRON):
 
 def candles(frame, hues=FIRE):
     def candle(x, y, height, beat):
-        return at(x, y, small(box(-1.7, -height, 3.4, height, 1), BONE), at(0, -height, flame(beat, .27, hues)))
+        return at(x, y, small(box(-1.7, -height, 3.4, height, 1), BONE),
+                  at(0, -height, flame(beat, .27, hues)))
 
     return shadow(6) + candle(-2, -1, 9, frame) + candle(3, 1, 5, 1 - frame)
 
@@ -38,7 +40,8 @@ def candles(frame, hues=FIRE):
 def skull(eyes=INK, colour=BONE):
     """Centred on the origin, about 12 across."""
     return (small(symmetric("M0 -6C7 -6 7.5 1 3.6 2.6L3.4 5.5L0 5.5"), colour)
-            + pair(flat(oval(2.5, -.4, 1.8, 2)), flat(oval(2.4, -.3, .9), eyes), line("M1.1 3.8V5.5", INK, .7))
+            + pair(flat(oval(2.5, -.4, 1.8, 2)), flat(oval(2.4, -.3, .9), eyes),
+                   line("M1.1 3.8V5.5", INK, .7))
             + flat("M0 1.2L.9 2.8H-.9Z"))
 
 
@@ -69,7 +72,8 @@ def rock(colour=STONE):
 
 def crystals(colour):
     def shard(x, turn, size):
-        return at(x, 0, inked("M-2 0L-3.5 -10L0 -15L3.5 -10L2 0Z", colour), flat("M0 -15L3.5 -10L2 0H0Z", INK, .3),
+        return at(x, 0, inked("M-2 0L-3.5 -10L0 -15L3.5 -10L2 0Z", colour),
+                  flat("M0 -15L3.5 -10L2 0H0Z", INK, .3),
                   line("M-2 -9.5L-.6 -12", WHITE, .9), turn=turn, size=size)
 
     return glow(0, -6, 14, colour, .5) + shard(-2, -30, .7) + shard(2, 32, .62) + shard(0, 0, 1)
@@ -141,7 +145,8 @@ def basin(rx, height, colour, liquid, *ripples):
 def table(half_width, colour=WOOD):
     """Things on it stand 14 above the origin."""
     return (shadow(half_width + 3, 4) + pair(small(box(half_width - 6, -10, 4, 10, 1), dim(colour, .25)))
-            + solid(box(-half_width, -19, 2 * half_width, 11), colour, line("M-50 -15H50", dim(colour, .3), .6),
+            + solid(box(-half_width, -19, 2 * half_width, 11), colour,
+                    line("M-50 -15H50", dim(colour, .3), .6),
                     flat(box(-50, -11, 100, 4), INK, .35), depth=.5))
 
 

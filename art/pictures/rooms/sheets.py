@@ -11,12 +11,15 @@ import workshops
 from brushes import HEIGHT, WIDTH, at, document, inside
 
 BARE_KINDS = (0, 1)
+TALL_GROUPS = (shrines, altars, workshops)
 
 
-def room_sheet(draw):
-    """The room's two frames side by side."""
-    frames = (at(WIDTH * frame, 0, inside(ground.TILE, draw(frame))) for frame in (0, 1))
-    return document(2 * WIDTH, HEIGHT, *frames)
+def room_sheet(draw, tall):
+    """The room's two frames side by side; a tall room is shrunk to clear the wall drawn above it."""
+    def picture(frame):
+        return at(3, 4.5, draw(frame), size=.94) if tall else draw(frame)
+
+    return document(2 * WIDTH, HEIGHT, *(at(WIDTH * i, 0, inside(ground.TILE, picture(i))) for i in (0, 1)))
 
 
 def pictures():
@@ -24,7 +27,7 @@ def pictures():
         yield f"room_{kind}.png", document(2 * WIDTH, HEIGHT)
     for group in (ground, passages, dens, traps, lures, shrines, altars, workshops):
         for kind, draw in group.ROOMS.items():
-            yield f"room_{kind}.png", room_sheet(draw)
+            yield f"room_{kind}.png", room_sheet(draw, group in TALL_GROUPS)
     for name, draw in ground.TERRAINS.items():
         yield f"terrain_{name}.png", document(WIDTH, HEIGHT, draw())
     yield "area_broken.png", document(WIDTH, HEIGHT, overlays.wreckage())

@@ -1,7 +1,9 @@
 """The five elemental shrines, their temples, and the dungeon's core."""
-from brushes import *
+from brushes import (BONE, CANDLELIGHT, EMBER, GOLD, INK, LEAF, ONYX, PURPLE, RED, SKY, SLATE, VIOLET, WHITE,
+                     around, at, box, dim, flat, glow, inked, line, lit, oval, pair, polygon, rod, small,
+                     solid, symmetric)
 from floors import chequer, roundel
-from props import *
+from props import DUSKFIRE, candles, crystals, drum, flame, horns, pillar, rock, sparkle, tuft, twinkles
 
 MINT = "#b5f2dc"
 
@@ -19,9 +21,11 @@ def temple(stone, finial, *figure):
 
 
 def ember_shrine(frame):
-    bowl = solid(symmetric("M0 -13L13 -15Q12 -6 4 -5L7 0Q3 2 0 2"), "#a8584a", line("M-13 -12Q0 -7 13 -12", GOLD, 1.3))
+    bowl = solid(symmetric("M0 -13L13 -15Q12 -6 4 -5L7 0Q3 2 0 2"), "#a8584a",
+                 line("M-13 -12Q0 -7 13 -12", GOLD, 1.3))
     return shrine("#94675c", EMBER, at(0, -12, flame(frame, 1.35)), bowl,
-                  twinkles(frame, CANDLELIGHT, (-17, -26), (17, -32)))
+                  twinkles(frame, CANDLELIGHT, (-17, -26), (17, -32)), at(-29, 2, candles(frame)),
+                  at(29, 2, candles(1 - frame)))
 
 
 def inferno_temple(frame):
@@ -33,10 +37,10 @@ def inferno_temple(frame):
 
 
 def boulder_shrine(frame):
-    moss = flat("M-14 -22Q-8 -40 6 -38L10 -31Q5 -33 3 -29Q0 -33 -3 -28Q-6 -30 -8 -24Z", LEAF)
+    moss = flat("M-18 -20L-10 -38H6L10 -31Q5 -32 3 -28Q0 -32 -3 -27Q-7 -29 -9 -23Q-12 -25 -13 -19Z", LEAF)
     rune = symmetric("M0 -24L5 -22Q5 -13 0 -9") + "M0 -20V-14"
-    stone = solid("M-11 0Q-15 -14 -10 -27Q-6 -37 2 -36Q10 -33 12 -20Q14 -8 11 0Q0 4 -11 0Z", "#a39684", moss,
-                  line("M12 -14L7 -10L8 -5M-13 -9L-8 -6", INK, .8), depth=3.5)
+    stone = solid("M-12 0L-17 -11L-14 -25L-6 -33L7 -34L15 -26L17 -10L12 0Q0 4 -12 0Z", "#a39684", moss,
+                  line("M16 -16L10 -11L11 -5M-17 -11L-10 -8L-9 -2M15 -26L9 -24", INK, .8), depth=3.5)
     return shrine("#7d7d62", GOLD, stone, glow(0, -17, 12, GOLD, .4 + .4 * frame), line(rune, INK, 2.8),
                   line(rune, lit(GOLD, .5 * frame), 1.3), at(-29, 2, rock()), at(29, 0, rock(), size=1.15),
                   at(-22, 6, tuft()), at(23, 6, tuft()))
@@ -60,7 +64,8 @@ def whirlwind(frame):
     bands = line("M-15 -26Q0 -18 15 -27M-10 -19Q0 -13 10 -20M-7 -12Q0 -8 6 -14", "#3f9c94", 1.1)
     gusts = line("M-12 -14Q-22 -17 -19 -22M10 -8Q19 -10 16 -16", WHITE, 1.2)
     return at(0, 0, glow(0, -18, 24, MINT, .4), solid(funnel, MINT, bands, edge=1.4),
-              small(oval(0, -31, 15, 4.5), "#e6fff6", line("M-9 -31C-6 -35 10 -34 8 -30Q0 -27 -2 -31", "#3f9c94", 1.2)),
+              small(oval(0, -31, 15, 4.5), "#e6fff6",
+                    line("M-9 -31C-6 -35 10 -34 8 -30Q0 -27 -2 -31", "#3f9c94", 1.2)),
               gusts, at(20, -27, inked("M-3 0Q0 -4 4 -1Q1 3 -3 0Z", LEAF, .7)), flip=bool(frame))
 
 
@@ -84,9 +89,10 @@ def dark_orb(radius, frame):
 
 
 def shadow_shrine(frame):
-    claws = pair(small("M2 -7C14 -8 18 -19 12 -29C13 -20 9 -15 1 -14Z", SLATE))
-    return shrine("#5e5078", VIOLET, at(0, -26 - frame, dark_orb(10, frame)), claws,
-                  solid(symmetric("M0 -14L5 -12Q2 -5 8 0Q4 2 0 2"), SLATE), at(-29, 2, candles(frame, DUSKFIRE)),
+    claws = pair(small("M2 -7C14 -8 18 -19 12 -29C13 -20 9 -15 1 -14Z", BONE))
+    return shrine("#5e5078", VIOLET, at(0, -27 - frame, dark_orb(11, frame)), claws,
+                  solid(symmetric("M0 -14L5 -12Q2 -5 8 0Q4 2 0 2"), SLATE),
+                  at(-29, 2, candles(frame, DUSKFIRE)),
                   at(29, 2, candles(1 - frame, DUSKFIRE)))
 
 
@@ -99,7 +105,8 @@ def eclipse_temple(frame):
 
 def star_shrine(frame):
     planet = at(0, -24 - 1.5 * frame, glow(0, 0, 24, SKY, .55), rod("M-19 0A19 5 0 0 1 19 0", GOLD, 2),
-                solid(oval(0, 0, 11), "#6a7ff0", line("M-11 -5Q0 -2 11 -5M-11 5Q0 9 11 5", "#b8c8ff", 1.8, .6), depth=3),
+                solid(oval(0, 0, 11), "#6a7ff0",
+                      line("M-11 -5Q0 -2 11 -5M-11 5Q0 9 11 5", "#b8c8ff", 1.8, .6), depth=3),
                 rod("M-19 0A19 5 0 0 0 19 0", GOLD, 2), turn=-16)
     return shrine("#566090", SKY, small(symmetric("M0 -6L7 -8Q6 -3 3 -3L6 1L0 2"), GOLD), planet,
                   twinkles(frame, "#fff3b0", (-22, -34), (22, -12), (20, -38), (-24, -8)))
@@ -113,18 +120,20 @@ def cosmos_temple(frame):
     star = small(polygon([around(10, r, r, -90)[i] for i, r in enumerate((7, 3.2) * 5)]), GOLD)
     return temple("#333c78", at(0, -7, glow(0, 0, 13, GOLD, .4 + .3 * frame), star),
                   small(symmetric("M0 -8L3 -8L9 0L0 2"), GOLD),
-                  at(0, -24, glow(0, 0, 30, SKY, .5), flat(oval(0, 0, 18), "#1a1445"), *arms, sparkle(0, 0, 1.4),
+                  at(0, -24, glow(0, 0, 30, SKY, .5), flat(oval(0, 0, 18), "#1a1445"),
+                     *arms, sparkle(0, 0, 1.4),
                      rod(oval(0, 0, 18), GOLD, 2.2), *worlds))
 
 
 def dungeon_core(frame):
     rose = "#ff3d7a"
     gem = symmetric("M0 -21L12 -9L10 6L0 19")
-    facets = (flat("M0 -21L-12 -9L-5 -6Z", "#ffd0e0") + flat("M0 -21L5 -6L0 19L-5 -6Z", lit(rose, .3 + .2 * frame))
+    facets = (flat("M0 -21L-12 -9L-5 -6Z", "#ffd0e0")
+              + flat("M0 -21L5 -6L0 19L-5 -6Z", lit(rose, .3 + .2 * frame))
               + flat("M5 -6L12 -9L10 6L0 19Z", dim(rose, .4)) + line("M-12 -9L-5 -6H5L12 -9", "#ffd0e0", .7))
     veins = pair(line("M20 4L28 2L33 6L40 3M16 9L23 13L31 12M22 -4L29 -9L36 -8", rose, 1.3, .6 + .4 * frame))
-    claws = pair(solid("M8 1C24 0 28 -16 18 -30C20 -17 16 -10 6 -8Z", ONYX),
-                 small("M3 4C12 3 15 -5 11 -14C10 -7 7 -4 2 -3Z", SLATE))
+    claws = pair(solid("M8 1C24 0 28 -16 18 -30C20 -17 16 -10 6 -8Z", BONE),
+                 small("M3 4C12 3 15 -5 11 -14C10 -7 7 -4 2 -3Z", dim(BONE, .1)))
     return (roundel("#584468", rose) + at(50, 44, veins) + at(50, 53, drum(19, 4, SLATE))
             + glow(50, 28, 38 + 5 * frame, rose, .7, .85) + at(50, 25 + frame, solid(gem, rose, facets))
             + at(50, 50, claws) + at(13, 58, crystals(rose), size=.8) + at(87, 58, crystals(rose), size=.8)

@@ -1,14 +1,15 @@
 """Traps. Each stands above the place where the map draws its gauge."""
-from brushes import *
+from brushes import (BLOOD, BRASS, GOLD, INK, IRON, PURPLE, SKY, STEEL, VIOLET, WHITE, around, at, box, dim,
+                     flat, glow, inked, inside, line, oval, pair, rod, shadow, small, solid, symmetric)
 from dens import doghouse
 from floors import paving
-from props import *
+from props import DUSKFIRE, barrel, bone_litter, candles, crystals, drum, flame, horns, skull, twinkles
 
 
 def spike(height):
-    blade = f"M-3 0Q-1.5 {-height / 2:g} 0 {-height}Q1.5 {-height / 2:g} 3 0Q0 1.6 -3 0Z"
-    return (flat(oval(0, .3, 4.6, 2.2)) + inked(blade, "#eef3f8", .9)
-            + inside(blade, flat("M.2 -20H5V3H.6Z", "#7f8aa3"), flat(box(-3, -height, 6, height * .3), BLOOD)))
+    blade = f"M-3.4 0L0 {-height}L3.4 0Q0 1.8 -3.4 0Z"
+    return (flat(oval(0, .3, 4.8, 2.3)) + inked(blade, "#f4f8fc", .9)
+            + inside(blade, flat("M0 -20H5V3H.8Z", "#8f9ab3")))
 
 
 def spike_plate(frame, columns=3):
@@ -16,10 +17,11 @@ def spike_plate(frame, columns=3):
     half = columns * 5 + 4
     rivets = pair(flat(oval(half - 2.5, -27.5, .9) + oval(half - 2.5, -5.5, .9), STEEL))
     warning = line("".join(f"M{x} 1l4 -5" for x in range(-half, half, 7)), GOLD, 2.4)
-    spikes = (at((column - (columns - 1 - row % 2) / 2) * 10, -23 + row * 8, spike(14 if (row + frame) % 2 else 11))
+    spikes = (at((column - (columns - 1 - row % 2) / 2) * 10, -23 + row * 8,
+                 spike(12 if (row + frame) % 2 else 9.5))
               for row in range(3) for column in range(columns - row % 2))
     return (flat(box(-half + 2, -28, 2 * half + 2, 31, 3), INK, .3)
-            + solid(box(-half, -30, 2 * half, 30, 2.5), IRON, rivets,
+            + solid(box(-half, -30, 2 * half, 30, 2.5), "#74424a", rivets,
                     inside(box(-half, -3.5, 2 * half, 4, 0), flat(box(-40, -4, 80, 5)), warning), depth=1)
             + "".join(spikes))
 
@@ -27,7 +29,7 @@ def spike_plate(frame, columns=3):
 def fire_vent(frame):
     """A brass devil's head that breathes straight up."""
     face = pair(flat("M2 -7L8 -10Q8 -5 2 -7Z", "#fff0a0"), line("M1.5 -7L8.5 -10.5", INK, 1.2))
-    return (glow(0, -6, 25, INK, .7, .6) + at(0, -4, drum(15, 3, IRON)) + at(0, -17, flame(frame, 1.35))
+    return (glow(0, -6, 25, INK, .7, .6) + at(0, -4, drum(15, 3, IRON)) + at(0, -16, flame(frame, 1.28))
             + horns(9, -14, .65) + at(0, -4, solid(symmetric("M0 -13L9 -15Q13 -6 8 -1Q4 1 0 1"), BRASS, face,
                                                     line("M-4 -3.5V-1M0 -3V-.5M4 -3.5V-1", INK, 1.3))))
 
@@ -37,11 +39,12 @@ def fright_box(frame):
     sheet = ("M0 -13C8 -13 9 -6 9 -3Q12 -4 14 -8Q16 -1 9 3L9 9L5 6.5L2.5 10L-1 6.5L-4 10L-6 6.5L-9 8L-9 3"
              "Q-16 -1 -14 -8Q-12 -4 -9 -3C-9 -6 -8 -13 0 -13Z")
     face = pair(flat("M1.4 -4.6L6 -8Q7 -2 1.4 -4.6Z")) + flat(oval(0, 1, 2.8, 2.6 + frame), "#4a1440")
-    return (shadow(15) + glow(0, -28, 24, VIOLET, .55) + pair(small("M9 -14L16 -19L17 -15L10 -10Z", dim(PURPLE, .2)))
+    return (shadow(15) + glow(0, -28, 24, VIOLET, .55)
+            + pair(small("M9 -14L16 -19L17 -15L10 -10Z", dim(PURPLE, .2)))
             + inked("M-10 -12L-8 -16H8L10 -12Z", INK) + rod("M0 -13L4 -16L-4 -18L4 -21L0 -24", STEEL, 1.2, .8)
             + solid(box(-10, -12, 20, 12), PURPLE, line(box(-8, -10, 16, 8), GOLD, .9),
                     flat("M0 -9L3 -6L0 -3L-3 -6Z", GOLD))
-            + at(0, -31 - 2 * frame, solid(sheet, "#eee8ff", face, edge=1.4), turn=12 * frame - 6))
+            + at(0, -29 - 1.5 * frame, solid(sheet, "#eee8ff", face, edge=1.4), turn=12 * frame - 6))
 
 
 def warp_circle(frame, reach=17):
@@ -50,7 +53,8 @@ def warp_circle(frame, reach=17):
     runes = ("M-1 -1.4L1 0L-1 1.4", "M0 -1.4V1.4M-1.2 0H1.2", "M-1.2 1.2L0 -1.4L1.2 1.2")
     ring = (at(x, y, line(runes[i % 3], SKY, .8))
             for i, (x, y) in enumerate(around(12, reach - 2.6, depth - 2.3, 15 * frame)))
-    arms = "".join(at(0, 0, flat("M0 0C4 -4 10 -1 9 7C13 -3 4 -9 -1 -2Z", "#e6fbff"), turn=90 * i + 45 * frame)
+    arms = "".join(at(0, 0, flat("M0 0C4 -4 10 -1 9 7C13 -3 4 -9 -1 -2Z", "#e6fbff"),
+                      turn=90 * i + 45 * frame)
                    for i in range(4))
     well = oval(0, 0, reach - 5.5, depth - 4.6)
     return (solid(oval(0, 0, reach, depth), "#34407c", depth=1) + "".join(ring) + inked(well, "#2a86e0", .6)
@@ -71,12 +75,13 @@ def spike_gallery(frame):
 
 
 def spiked_kennel(frame):
-    return paving("#8c7e76") + at(25, 51, spike_plate(frame)) + at(74, 48, doghouse(frame), size=.95)
+    return paving("#8c7e76") + at(25, 51, spike_plate(frame)) + at(74.5, 49, doghouse(frame), size=.95)
 
 
 def flame_trap(frame):
     pipes = rod("M16 44H36M64 44H84", BRASS, 3)
-    return (paving("#80605a") + pipes + at(15, 48, barrel()) + at(85, 48, barrel()) + at(50, 51, fire_vent(frame)))
+    return (paving("#80605a") + pipes + at(15, 48, barrel()) + at(85, 48, barrel())
+            + at(50, 51, fire_vent(frame)))
 
 
 def flame_gallery(frame):
