@@ -6,10 +6,12 @@ still be lit from the upper left. Portraits are drawn on a 100 by 100 sheet, mir
 import re
 import zlib
 
-INK = "#1d1418"
-IVORY = "#f3e9cb"
-GOLD = "#f4bf3a"
-STEEL = "#a9b7c6"
+import kit
+from kit import INK
+
+IVORY = kit.BONE[1]
+GOLD = kit.GOLD[1]
+STEEL = kit.STEEL[1]
 MAW = "#4a1022"
 TONGUE = "#e2566a"
 
@@ -78,7 +80,8 @@ def tufts(corners, bend=.16):
     points = _points(corners)
     segments = [("M", points[:1])]
     for (ax, ay), (bx, by) in zip(points, points[1:]):
-        segments.append(("Q", [((ax + bx) / 2 + (by - ay) * bend, (ay + by) / 2 - (bx - ax) * bend), (bx, by)]))
+        pull = ((ax + bx) / 2 + (by - ay) * bend, (ay + by) / 2 - (bx - ax) * bend)
+        segments.append(("Q", [pull, (bx, by)]))
         bend = -bend
     return _path(segments)
 
@@ -106,7 +109,8 @@ def cord(path, colour, width=3, edge=2):
 def inside(path, *parts):
     """The parts, clipped to the path."""
     name = _name(path)
-    return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{"".join(parts)}</g>'
+    clip = f'<clipPath id="{name}"><path d="{path}"/></clipPath>'
+    return f'{clip}<g clip-path="url(#{name})">{"".join(parts)}</g>'
 
 
 def _gradient(top, bottom):
@@ -198,16 +202,15 @@ def place(x, y, scale, *parts, angle=0):
     weight = scale ** -.5
     body = re.sub(r'stroke-width="([\d.]+)"', lambda found: f'stroke-width="{float(found[1]) * weight:.2f}"',
                   "".join(parts))
-    return f'<g transform="translate({x} {y}) rotate({angle}) scale({scale}) translate(-50 -50)">{body}</g>'
+    return shift(x, y, f'<g transform="rotate({angle}) scale({scale}) translate(-50 -50)">{body}</g>')
 
 
 def sheet(width, height, parts, scale=1):
     """A finished picture of the given size in pixels."""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
-            f'<g transform="scale({scale})" stroke="{INK}" stroke-linejoin="round" stroke-linecap="round">'
-            f'{"".join(parts)}</g></svg>')
+    pen = f'stroke="{INK}" stroke-linejoin="round" stroke-linecap="round"'
+    return kit.svg(width, height, f'<g transform="scale({scale})" {pen}>{"".join(parts)}</g>')
 
 
 def portrait(parts):
-    """A finished portrait."""
-    return sheet(80, 80, parts, .8)
+    """A finished portrait, with a margin for the rim of the frame that it is shown in."""
+    return sheet(80, 80, [shift(4, 3.5, *parts)], .74)

@@ -34,10 +34,13 @@ SUN_STAFF = haft(-36, 34) + limb(oval(0, -44, 8), GOLD, 4.5)
 CROZIER = limb("M2 34L2 -50C14 -58 8 -74 -2 -72C-12 -69 -9 -56 -2 -59", GOLD, 4.5)
 GREAT_AXE = haft(-58, 22) + solid("M0 -46L-7 -58Q-19 -40 -8 -20L0 -32L9 -20Q21 -40 9 -58Z", BLADE, depth=3)
 BEARDED_AXE = haft(-46, 14) + solid("M6 -42L-2 -42L-10 -50Q-18 -32 -8 -18L-2 -29L6 -30Z", BLADE, depth=2)
-WAR_HAMMER = haft(-40, 18) + solid("M-13 -54L13 -54L13 -34L-13 -34Z", BLADE, line("M0 -54L0 -34", GOLD, 7), depth=3)
+WAR_HAMMER = haft(-40, 18) + solid("M-13 -54L13 -54L13 -34L-13 -34Z", BLADE, line("M0 -54L0 -34", GOLD, 7),
+                                   depth=3)
 PICKAXE = haft(-46, 14) + flat("M-14 -32Q-10 -52 4 -50Q16 -50 21 -36Q2 -46 -14 -32Z", BLADE, 3.2)
 SUNBLADE = sword(74, 8, "#fff7c0") + line("M0 -62L0 -18", "#58d4ee", 3)
 PRAYER_BOOK = solid("M-10 -13L10 -13L10 12L-10 12Z", "#2a9c98", patch(oval(0, 0, 4), GOLD), depth=2)
-KNAPSACK = (solid("M-14 -10L14 -10Q19 18 0 18Q-19 18 -14 -10Z", ASH, line("M-15 2Q0 8 15 2", shaded(LEATHER), 3))
+KNAPSACK = (solid("M-14 -10L14 -10Q19 18 0 18Q-19 18 -14 -10Z", ASH,
+                  line("M-15 2Q0 8 15 2", shaded(LEATHER), 3))
             + limb("M-12 -12L12 -12", IVORY, 8))
-SWAG = solid("M-3 -12L-7 -19L7 -19L4 -12Q22 0 16 13Q0 22 -15 13Q-20 0 -3 -12Z", "#d8b878", gleam(-6, 0, 5, 2, -60))
+SWAG = solid("M-3 -12L-7 -19L7 -19L4 -12Q22 0 16 13Q0 22 -15 13Q-20 0 -3 -12Z", "#d8b878",
+             gleam(-6, 0, 5, 2, -60))

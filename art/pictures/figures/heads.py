@@ -1,5 +1,5 @@
 """The professions' heads, each seen from the front, the side or the back."""
-from inking import (GOLD, INK, IVORY, STEEL, both, flat, gleam, line, oval, patch, shaded, tufts, whole)
+from inking import GOLD, INK, IVORY, STEEL, both, flat, gleam, line, oval, patch, shaded, tufts, whole
 from rig import BACK, FRONT, SIDE, SKIN, limb, solid
 
 WHITE = "#f4f0e8"
@@ -14,7 +14,8 @@ def gaze(view, colour=INK):
 
 
 def scowl(view):
-    return {FRONT: line(both("M33 52L45 57"), width=3.4), SIDE: line("M29 57L42 52", width=3.4), BACK: ""}[view]
+    return {FRONT: line(both("M33 52L45 57"), width=3.4), SIDE: line("M29 57L42 52", width=3.4),
+            BACK: ""}[view]
 
 
 def face(view, hair, *markings, skin=SKIN):
@@ -27,7 +28,8 @@ def face(view, hair, *markings, skin=SKIN):
 
 def crop(view, colour, crown):
     """A head of hair: the crown's tufts run from left to right, and the fringe suits the view."""
-    fringe = {FRONT: "L76 60L68 45L58 50L52 42L40 50L33 45L24 60Z", SIDE: "L74 72L60 66L52 48L42 50L36 44L24 50Z",
+    fringe = {FRONT: "L76 60L68 45L58 50L52 42L40 50L33 45L24 60Z",
+              SIDE: "L74 72L60 66L52 48L42 50L36 44L24 50Z",
               BACK: "L76 68L66 70L60 77L50 72L40 77L34 70L24 68Z"}[view]
     return solid(tufts(crown) + fringe, colour, gleam(39, 32, 7, 2.5))
 
@@ -56,7 +58,8 @@ def hood(view, colour, *markings):
 
 def dome(colour, *markings):
     """An open helmet."""
-    return solid("M21 51Q20 22 50 22Q80 22 79 51Q50 45 21 51Z", colour, *markings, gleam(38, 32, 7, 3, opacity=.85))
+    return solid("M21 51Q20 22 50 22Q80 22 79 51Q50 45 21 51Z", colour, *markings,
+                 gleam(38, 32, 7, 3, opacity=.85))
 
 
 def nobody(view):
@@ -70,15 +73,15 @@ def novice(view):
 
 def warrior(view):
     crest = ("M32 26L28 10Q66 -2 86 32L74 38Z" if view == SIDE else whole("M50 5Q60 5 61 11L56 28L50 28"))
-    bronze = "#d08a3c"
+    iron = "#8c94a8"
     cheeks = {FRONT: both("M21 48L31 48L32 72L23 68Z"), SIDE: "M50 46L79 46L78 72L52 70Z",
               BACK: "M21 46L79 46L77 72L23 72Z"}[view]
-    return face(view, "#4a2c24") + solid(crest, RED, depth=3) + solid(cheeks, bronze, depth=2) + dome(bronze)
+    return face(view, "#4a2c24") + solid(crest, RED, depth=3) + solid(cheeks, iron, depth=2) + dome(iron)
 
 
 def magician(view):
     blue = "#3478e0"
-    return (face(view, "#f0a040")
+    return (face(view, "#7a3c2c")
             + solid("M29 42Q38 12 52 6Q66 3 78 14Q66 14 64 20L72 42Z", blue, line("M28 36L74 36", GOLD, 6))
             + solid("M12 47Q50 31 88 47Q50 55 12 47Z", blue, depth=2))
 
@@ -88,7 +91,8 @@ def knight(view):
     helm = ("M24 44Q26 26 50 26Q76 26 76 50L77 78Q46 86 26 76L19 60Z" if view == SIDE
             else whole("M50 26Q76 26 76 50L76 76Q62 83 50 83"))
     plume = "M44 28Q42 6 64 7Q86 10 87 38Q74 22 58 30Z" if view == SIDE else whole("M50 5Q70 10 57 30L50 30")
-    return (solid(plume, "#3f84e8", depth=3) + solid(helm, "#bcc8d6", gleam(37, 37, 8, 3, opacity=.95), depth=7)
+    return (solid(plume, "#3f84e8", depth=3) + solid(helm, "#bcc8d6", gleam(37, 37, 8, 3, opacity=.95),
+                                                     depth=7)
             + line(slit, shaded(STEEL) if view == BACK else INK, 6))
 
 
@@ -103,7 +107,8 @@ def priest(view):
 def berserker(view):
     hair = "#f05a1c"
     mane = "20 60 10 46 21 41 13 22 31 27 34 8 48 21 62 6 66 24 86 18 79 38 91 46 79 58"
-    roar = {FRONT: flat(oval(50, 72, 7, 3.5), WHITE, 2.5), SIDE: line("M28 72L38 72", width=3), BACK: ""}[view]
+    roar = {FRONT: flat(oval(50, 72, 7, 3.5), WHITE, 2.5), SIDE: line("M28 72L38 72", width=3),
+            BACK: ""}[view]
     return face(view, hair) + crop(view, hair, mane) + scowl(view) + roar
 
 
@@ -126,13 +131,15 @@ def paladin(view):
 def assassin(view):
     night = "#3c3860"
     tail = "M60 78Q76 62 96 66L88 74L95 84Q78 78 62 86Z"
-    return (solid(tail, RED, depth=2) + hood(view, night, patch("M10 66L90 66L90 90L10 90ZM10 30L90 30L90 52L10 52Z", night))
+    return (solid(tail, RED, depth=2)
+            + hood(view, night, patch("M10 66L90 66L90 90L10 90ZM10 30L90 30L90 52L10 52Z", night))
             + gaze(view) + scowl(view) + limb("M30 80Q50 88 70 80", RED, 7))
 
 
 def bishop(view):
     bands = line("M24 43L76 43" + ("" if view == SIDE else "M50 6L50 44"), GOLD, 8)
-    mitre = "M28 48L24 8Q42 14 50 26Q58 14 74 8L73 48Z" if view == SIDE else whole("M50 3Q78 18 76 32L72 48L50 47")
+    mitre = ("M28 48L24 8Q42 14 50 26Q58 14 74 8L73 48Z" if view == SIDE
+             else whole("M50 3Q78 18 76 32L72 48L50 47"))
     return face(view, "#c8c4cc") + solid(mitre, WHITE, bands)
 
 
@@ -146,8 +153,10 @@ def hero(view):
 
 def miner(view):
     hair, yellow = "#6c4028", "#f8cc2c"
-    lamp = {FRONT: flat(oval(50, 33, 9), "#ffffff", 3.4), SIDE: flat(oval(23, 34, 6, 9), "#ffffff", 3.4), BACK: ""}[view]
-    return face(view, hair) + beard(view, hair, 104) + dome(yellow) + limb("M17 49Q50 45 83 49", yellow, 3.5) + lamp
+    lamp = {FRONT: flat(oval(50, 33, 9), "#ffffff", 3.4), SIDE: flat(oval(23, 34, 6, 9), "#ffffff", 3.4),
+            BACK: ""}[view]
+    return face(view, hair) + beard(view, hair, 104) + dome(yellow) + limb("M17 49Q50 45 83 49", yellow,
+                                                                           3.5) + lamp
 
 
 def dwarf_warrior(view):
@@ -156,5 +165,7 @@ def dwarf_warrior(view):
     horns = solid(both(horn), IVORY, depth=2)
     helm = dome(STEEL, line("M20 46Q50 40 80 46", GOLD, 7))
     if view == SIDE:
-        return face(view, hair) + beard(view, hair, 108) + helm + solid("M52 40Q38 24 52 5Q52 22 64 32Q62 42 52 40Z", IVORY, depth=2)
+        return face(view, hair) + beard(view, hair,
+                                        108) + helm + solid("M52 40Q38 24 52 5Q52 22 64 32Q62 42 52 40Z",
+                                                            IVORY, depth=2)
     return face(view, hair) + beard(view, hair, 108) + horns + helm

@@ -6,7 +6,7 @@ The side view faces left. Whatever a hand holds is drawn upright, gripped at (0,
 from dataclasses import dataclass
 from typing import Callable
 
-from inking import (GOLD, INK, cord, flat, form, line, mirrored, oval, patch, shaded, sheet, shift, turn, whole)
+from inking import GOLD, INK, cord, flat, form, line, mirrored, oval, patch, shaded, sheet, shift, turn, whole
 
 FRONT, SIDE, BACK = "front", "side", "back"
 SKIN = "#f6c294"
@@ -74,7 +74,8 @@ def _torso(figure, view, swing):
 
 
 def _arm(figure, shoulder, x, y, held="", tilt=0):
-    sleeve = limb(f"M{shoulder} 86Q{(shoulder + 2 * x) / 3:.0f} {y - 10} {x} {y}", figure.sleeves or figure.coat, 9)
+    sleeve = limb(f"M{shoulder} 86Q{(shoulder + 2 * x) / 3:.0f} {y - 10} {x} {y}",
+                  figure.sleeves or figure.coat, 9)
     hand = flat(oval(x, y, 6.5), figure.hands, 3.2)
     held = shift(x, y, turn(tilt, 0, 0, held))
     return sleeve, held, hand
@@ -86,7 +87,8 @@ def _cape(figure, view, swing):
     sway = 4 * swing
     if view == SIDE:
         return solid(f"M48 76L66 76Q78 96 {91 + sway} {120 - sway}Q76 132 58 126Z", figure.cape)
-    return solid(f"M30 78L70 78Q80 102 {83 + sway} 128Q66 126 50 131Q34 126 {17 + sway} 128Q20 102 30 78Z", figure.cape,
+    return solid(f"M30 78L70 78Q80 102 {83 + sway} 128Q66 126 50 131Q34 126 {17 + sway} 128Q20 102 30 78Z",
+                 figure.cape,
                  line(f"M41 96L{38 + sway} 126M59 96L{62 + sway} 126", shaded(figure.cape), 3))
 
 
@@ -94,7 +96,7 @@ def _upper_body(figure, view, swing):
     """Everything above the legs, farthest first."""
     torso, cape, head = _torso(figure, view, swing), _cape(figure, view, swing), figure.head(view)
     if view == SIDE:
-        far = _arm(figure, 46, 25 - 3 * swing, 101 - 2 * swing, figure.weapon, -7 + 3 * swing)
+        far = _arm(figure, 46, 21 - 2 * swing, 102 - 3 * swing, figure.weapon, -5 + 2 * swing)
         sleeve, held, hand = _arm(figure, 54, 55 + 12 * swing, 106 - 2 * abs(swing), figure.off_hand)
         return [*far, cape, shift(75, 94, figure.pack), torso, head, sleeve, hand, held]
     pack = shift(50, 96, figure.pack)

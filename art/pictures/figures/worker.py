@@ -30,7 +30,8 @@ def trunk(*markings):
 
 
 def horned_head():
-    return (solid(both("M28 34Q12 24 22 4Q27 17 40 21Z"), IVORY) + solid(both("M26 38L11 36Q14 50 27 53Z"), HIDE)
+    return (solid(both("M28 34Q12 24 22 4Q27 17 40 21Z"), IVORY) + solid(both("M26 38L11 36Q14 50 27 53Z"),
+                                                                         HIDE)
             + solid(HEAD, HIDE, gleam(39, 26, 8, 3)))
 
 
@@ -38,7 +39,8 @@ def from_front():
     return [
         solid(both("M36 62Q20 50 5 58L8 76L18 70L26 80Z"), WING), tail("M64 84Q88 94 88 82", 88, 78),
         trunk(flat("M36 68L64 68L66 90L34 90Z", APRON, 3)), horned_head(),
-        flat(both("M31 34L46 40Q44 48 37 47Q30 44 31 34Z"), "#ffe860", 2.6), patch(both(oval(40, 42, 2.4, 3.6)), INK),
+        flat(both("M31 34L46 40Q44 48 37 47Q30 44 31 34Z"), "#ffe860", 2.6),
+        patch(both(oval(40, 42, 2.4, 3.6)), INK),
         mouth("M35 51Q50 56 65 51Q60 61 50 61Q40 61 35 51Z", "M34 48L66 48L60 58L55 55L45 55L40 58Z"),
         pick(20, 79, -4), flat(oval(71, 73, 6.5), HIDE, 3.4),
     ]
@@ -46,8 +48,9 @@ def from_front():
 
 def from_behind():
     return [
-        pick(80, 79, 4), trunk(line("M28 78Q50 84 72 78", APRON, 6)), horned_head(),
+        trunk(line("M28 78Q50 84 72 78", APRON, 6)), horned_head(),
         solid(both("M46 68Q28 46 6 54L10 76L20 70L28 82L35 75Z"), WING), tail("M50 82Q46 98 26 92", 21, 91),
+        pick(80, 79, 4),
     ]
 
 
@@ -57,7 +60,8 @@ def from_side():
         solid("M40 80L50 84L42 95L26 92ZM56 82L66 80L74 92L58 96Z", HIDE),
         solid(oval(53, 72, 18, 16), HIDE, flat("M30 66L48 68L50 92L30 92Z", APRON, 3)),
         solid("M36 26Q26 14 36 3Q38 14 48 20Z", IVORY),
-        solid("M52 17C84 17 84 65 52 65Q32 65 27 52Q16 48 26 41C26 26 36 17 52 17Z", HIDE, gleam(42, 26, 7, 2.6)),
+        solid("M52 17C84 17 84 65 52 65Q32 65 27 52Q16 48 26 41C26 26 36 17 52 17Z", HIDE,
+              gleam(42, 26, 7, 2.6)),
         solid("M52 26Q50 8 68 4Q62 14 66 26Q58 32 52 26Z", IVORY), solid("M62 42L82 32Q80 50 64 53", HIDE),
         flat("M32 40L49 34Q50 46 41 47Q34 47 32 40Z", "#ffe860", 2.6), patch(oval(39, 42, 2.4, 3.6), INK),
         mouth("M29 53Q42 56 53 51Q48 62 34 60Z", "M28 48L54 48L47 58L43 55L30 56Z"),
