@@ -1,0 +1,139 @@
+#include "support/random_play.hpp"
+
+#include <utility>
+
+#include "build/placement.hpp"
+#include "build/room_defaults.hpp"
+#include "build/work_orders.hpp"
+#include "catalogue/equipment.hpp"
+#include "platform/random.hpp"
+#include "simulation/simulation.hpp"
+#include "support/books.hpp"
+#include "support/staging.hpp"
+#include "world/facilities.hpp"
+#include "world/items.hpp"
+#include "world/work_devil.hpp"
+
+namespace tarnwick {
+namespace {
+
+constexpr int ticks_between_actions = 12;  // on average
+constexpr int ticks_between_audits = 200;
+constexpr int longest_queue = 12;
+
+Place any_place() {
+  return {random_pick(Dungeon::max_floor), random_pick(Dungeon::dungeon_width),
+          random_pick(Dungeon::dungeon_height)};
+}
+
+void order(Room_kind kind, Place place) {
+  const bool offered = Room::area_arr[kind].sortt != 0;
+  if (offered && Build_click::work_order_arr.count() < longest_queue) place_order(kind, place);
+}
+
+void order_any_room() {
+  order(Room_kind{random_pick(room_kind_count)}, any_place());
+}
+
+// The rooms with the most rules to them come up more often.
+void order_favourite_room() {
+  static const List<Room_kind> favourites{
+      Room_kind::open_floor,   Room_kind::stairs_up,           Room_kind::stairs_down, Room_kind::stairs_both,
+      Room_kind::monster_room, Room_kind::double_monster_room, Room_kind::throne,      Room_kind::training};
+  order(favourites[random_pick(favourites.count())], any_place());
+}
+
+void order_at_throne() {
+  const Place place = Dungeon::throne_place().toward(Direction{random_pick(5) - 1});
+  if (Dungeon::in_play(place)) order(random_roll(80) ? Room_kind::core : Room_kind::throne, place);
+}
+
+void order_under_worker() {
+  const List<db_work_devil>& workers = Work_devil::work_devil_arr;
+  order(Room_kind::trap_kennel, place_of(workers[random_pick(workers.count())]));
+}
+
+void cancel_an_order() {
+  const List<db_work_order>& orders = Build_click::work_order_arr;
+  if (!orders.empty()) cancel_order(place_of(orders[random_pick(orders.count())]));
+}
+
+void change_a_default() {
+  step_default(Room_default{random_pick(4)}, random_roll(60) ? 1 : -1);
+}
+
+void change_speed() {
+  Main::run_speed = random_pick(2);
+}
+
+void show_another_floor() {
+  Dungeon::now_floor = random_pick(Dungeon::max_floor);
+  events().refresh_map();
+}
+
+void man_a_room() {
+  const Place place = any_place();
+  const int slots = contents_of(Dungeon::cell(place).area_sort).monster_slots;
+  if (slots == 0) return;
+  const int slot = random_pick(slots);
+  const auto holds_slot = [&](const db_monster& one) {
+    return place_of(one) == place && one.at_order == slot;
+  };
+  if (Monster::monster_arr.find(holds_slot) != 0) return;
+  station(add_monster(random_pick(Monster::kind_count), random_pick(Monster::lv_limit)), place, slot);
+  Dungeon::cell(place).open_dir_yn_arr[random_pick(4)] = false;
+}
+
+void lay_out_an_item() {
+  const int eq = random_pick(Equipment::item_count);
+  const Place place = any_place();
+  if (!Dungeon::room_at(place).setup_yn) return;
+  if (Equipment::eq_stat_arr[eq].adv_stock_yn) own_item(eq);
+  if (Equipment::eq_stat_arr[eq].have_yn) place_item(eq, place);
+}
+
+void come_into_money() {
+  set_resources(random_pick(50'000));
+}
+
+// One thing that the player may do. It must leave the game alone if it does not apply just now.
+struct Action {
+  int weight;  // how often, against the others
+  void (*act)();
+};
+
+const List<Action> actions{
+    {10, order_any_room}, {10, order_favourite_room}, {2, order_at_throne}, {1, order_under_worker},
+    {3, cancel_an_order}, {1, change_a_default},      {2, change_speed},    {1, show_another_floor},
+    {8, man_a_room},      {4, lay_out_an_item},       {1, come_into_money},
+};
+
+void do_something() {
+  int weights = 0;
+  for (const Action& action : actions) weights += action.weight;
+  int roll = random_pick(weights);
+  for (const Action& action : actions) {
+    roll -= action.weight;
+    if (roll <= 0) return action.act();
+  }
+}
+
+}  // namespace
+
+testing::AssertionResult Random_play::play(int days) {
+  const Watching watching(*this);
+  Simulation simulation;
+  const int last_day = Main::game_day + days - 1;
+  for (int tick = 1; Main::game_day <= last_day; ++tick) {
+    if (random_pick(ticks_between_actions) == 1) do_something();
+    simulation.pass();
+    if (std::exchange(core_broke_, false)) pay_for_broken_core();
+
+    if (auto result = all_is_well(); !result) return result;
+    if (tick % ticks_between_audits != 0) continue;
+    if (auto result = books_balance(); !result) return result;
+  }
+  return books_balance();
+}
+
+}  // namespace tarnwick
