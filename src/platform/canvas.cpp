@@ -1,0 +1,181 @@
+#include "platform/canvas.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/owned.hpp"
+
+namespace tarnwick {
+namespace {
+
+// A texture is dropped after this many frames without use: two seconds keep an animation's frames.
+constexpr int texture_life = 50;
+
+template <class T>
+T* checked(T* made) {
+  if (made == nullptr) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+  return made;
+}
+
+// Edges are rounded, not sizes, so that neighbours meet exactly.
+SDL_Rect snapped(const Rect& area) {
+  // Off the half, where two sums for one edge could round apart.
+  const auto snap = [](double edge) { return static_cast<int>(std::floor(edge + 0.4999)); };
+  const int x = snap(area.x);
+  const int y = snap(area.y);
+  return {x, y, snap(area.right()) - x, snap(area.bottom()) - y};
+}
+
+Uint8 byte_of(double fraction) {
+  return static_cast<Uint8>(std::lround(std::clamp(fraction, 0.0, 1.0) * 255));
+}
+
+// SDL blends only colours that are not multiplied by their alpha.
+std::uint32_t unmultiplied(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255) return pixel;
+  const auto channel = [&](int shift) {
+    return std::min(((pixel >> shift) & 0xFF) * 255 / alpha, 255U) << shift;
+  };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// A picture at the size at which it is drawn. Scaling it once, and well, looks better than a graphics
+// card's filter and leaves the software renderer nothing but plain copies.
+struct Texture {
+  struct Key {
+    const Pixels* pixels;
+    Size size;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<const void*>{}(key.pixels) +
+             static_cast<std::size_t>(key.size.width * 4099 + key.size.height);
+    }
+  };
+
+  Picture source;                                  // keeps the key's address from being used again
+  Owned<SDL_Texture, SDL_DestroyTexture> texture;  // none if it is wholly transparent
+  bool opaque = false;
+  int last_used = 0;
+};
+
+Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size) {
+  Pixels pixels = size == picture.size() ? *picture.pixels() : picture.pixels()->resized(size);
+  Texture made{.source = picture};
+  if (std::ranges::all_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 == 0; })) return made;
+
+  made.opaque = std::ranges::all_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  std::ranges::transform(pixels.values, pixels.values.begin(), unmultiplied);
+  const Uint32 format = made.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  // Streaming, as the software renderer would unpack and pack a static one whenever it is turned.
+  made.texture.reset(
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+  if (made.texture) {
+    SDL_UpdateTexture(made.texture.get(), nullptr, pixels.values.data(), size.width * 4);
+    SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+  }
+  return made;
+}
+
+}  // namespace
+
+struct Canvas::Device {
+  Owned<SDL_Surface, SDL_FreeSurface> surface;  // of a canvas in memory
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  std::unordered_map<Texture::Key, Texture, Texture::Hash> textures;
+  int frame = 0;
+
+  const Texture& texture_of(const Picture& picture, Size size) {
+    const auto [entry, added] = textures.try_emplace({picture.pixels().get(), size});
+    if (added) entry->second = make_texture(renderer.get(), picture, size);
+    entry->second.last_used = frame;
+    return entry->second;
+  }
+};
+
+Canvas::Canvas(SDL_Window* window) : device_(std::make_unique<Device>()) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  device_->renderer.reset(checked(SDL_CreateRenderer(window, -1, 0)));
+}
+
+Canvas::Canvas(Size size) : device_(std::make_unique<Device>()) {
+  device_->surface.reset(
+      checked(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_XRGB8888)));
+  device_->renderer.reset(checked(SDL_CreateSoftwareRenderer(device_->surface.get())));
+}
+
+Canvas::~Canvas() = default;
+
+Size Canvas::size() const {
+  Size size;
+  SDL_GetRendererOutputSize(device_->renderer.get(), &size.width, &size.height);
+  return size;
+}
+
+void Canvas::begin_frame() {
+  set_clip(Rect::of(size()));
+  SDL_SetRenderDrawColor(device_->renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(device_->renderer.get());
+}
+
+void Canvas::end_frame() {
+  SDL_RenderPresent(device_->renderer.get());
+  const int frame = device_->frame++;
+  std::erase_if(device_->textures,
+                [frame](const auto& entry) { return frame - entry.second.last_used > texture_life; });
+}
+
+void Canvas::set_clip(const Rect& clip) {
+  const SDL_Rect pixels = snapped(clip);
+  clip_ = {1.0 * pixels.x, 1.0 * pixels.y, 1.0 * pixels.w, 1.0 * pixels.h};
+  SDL_RenderSetClipRect(device_->renderer.get(), &pixels);
+}
+
+void Canvas::fill(const Rect& area, Colour colour, double alpha) {
+  const SDL_Rect pixels = snapped(area.cut_to(clip_));
+  if (SDL_RectEmpty(&pixels)) return;
+
+  SDL_Renderer* renderer = device_->renderer.get();
+  SDL_SetRenderDrawBlendMode(renderer, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,
+                         byte_of(alpha));
+  SDL_RenderFillRect(renderer, &pixels);
+}
+
+void Canvas::draw(const Picture& picture, const Rect& area, double alpha, double degrees) {
+  if (!picture || !area.overlaps(clip_)) return;
+  const SDL_Rect pixels = snapped(area);
+  if (SDL_RectEmpty(&pixels)) return;
+
+  const Texture& cached = device_->texture_of(picture, {pixels.w, pixels.h});
+  SDL_Texture* texture = cached.texture.get();
+  if (texture == nullptr) return;
+
+  const bool solid = cached.opaque && alpha >= 1 && degrees == 0;
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, byte_of(alpha));
+  SDL_RenderCopyEx(device_->renderer.get(), texture, nullptr, &pixels, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+void Canvas::forget_textures() {
+  device_->textures.clear();
+}
+
+Colour Canvas::colour_at(int x, int y) const {
+  const SDL_Surface& surface = *device_->surface;
+  return static_cast<const std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x] & white;
+}
+
+void Canvas::save_png(const std::filesystem::path& file) const {
+  if (IMG_SavePNG(device_->surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+  }
+}
+
+}  // namespace tarnwick

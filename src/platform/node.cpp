@@ -1,0 +1,58 @@
+#include "platform/node.hpp"
+
+#include "platform/clock.hpp"
+#include "platform/group.hpp"
+#include "platform/stage.hpp"
+
+namespace tarnwick {
+
+void Node::move_to(Point position) {
+  if (std::exchange(transform_.offset, position) != position) reshaped();
+}
+
+void Node::set_scale(double scale) {
+  if (std::exchange(transform_.scale, scale) != scale) reshaped();
+}
+
+void Node::set_alpha(double alpha) {
+  if (std::exchange(alpha_, alpha) != alpha) restyled();
+}
+
+void Node::set_visible(bool visible) {
+  if (std::exchange(visible_, visible) != visible) restyled();
+}
+
+void Node::every_tick(Action action) {
+  keep(start_ticker([this, action = std::move(action)] {
+    if (!removed_) action();
+  }));
+}
+
+Transform Node::screen_transform() const {
+  return parent_ != nullptr ? parent_->screen_transform()(transform_) : transform_;
+}
+
+void Node::remove() {
+  if (parent_ != nullptr && !removed_) parent_->remove_child(*this);
+}
+
+void Node::restyled() {
+  stage().invalidate();
+}
+
+void Node::reshaped() {
+  for (Group* group = parent_; group != nullptr; group = group->parent_) group->bounds_.reset();
+  restyled();
+}
+
+void Node::retire() {
+  removed_ = true;
+  if (handlers_) handlers_->kept.clear();
+}
+
+Node::Handlers& Node::handlers() {
+  if (!handlers_) handlers_ = std::make_unique<Handlers>();
+  return *handlers_;
+}
+
+}  // namespace tarnwick
