@@ -1,16 +1,20 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/signal.hpp"
 #include "shell/list.hpp"
 
 namespace tarnwick {
 
 // `unchosen` shows English, but leaves the system's language its say at the next start.
 enum class Language { unchosen, traditional_chinese, simplified_chinese, english };
+inline constexpr std::array offered_languages{Language::traditional_chinese, Language::simplified_chinese,
+                                              Language::english};
 
 // Every text of the game's own, in the current language.
 struct Lang {
@@ -43,8 +47,10 @@ struct Lang {
   // The language to start in: the one that the saved games record, or else the system's ("zh-TW").
   static Language starting_language(std::optional<Language> stored, std::string_view system_code);
 
-  // Makes `language` the current one and starts loading it; `loaded` is called once its texts are in place.
-  static void set_lang(Language language, std::function<void()> loaded);
+  // Makes `language` the current one and starts loading it, in place of any that is still loading.
+  static void set_lang(Language language);
+  // Called once every text of the new language is in place.
+  static inline Signal<> texts_loaded;
 
   // Fills every text above with what `look_up` gives for its key.
   static void fill(const std::function<std::string(const std::string& key)>& look_up);

@@ -7,6 +7,7 @@
 namespace tarnwick {
 
 void Main::init_vars() {
+  speed_run_yn = false;
   run_speed = 1;
   game_timer = 0;
   game_day = 1;

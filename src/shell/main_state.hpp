@@ -70,8 +70,9 @@ struct Main {
   static constexpr int speed_x_adj = 24;  // ticks in a second of tuning
   static constexpr int game_timer_block = speed_x_adj * 60;
   static constexpr int game_timer_day = 8 * game_timer_block;
-  static inline int run_speed = 1;   // how far a pass of the simulation moves every timer: 1 or 2
-  static inline int game_timer = 0;  // into the current day
+  static inline bool speed_run_yn = false;  // the player has not paused the game
+  static inline int run_speed = 1;          // how far a pass of the simulation moves every timer: 1 or 2
+  static inline int game_timer = 0;         // into the current day
   static inline int game_day = 1;
   static inline bool daytime_yn = true;
 

@@ -53,7 +53,6 @@ struct Sud {
   // The player's settings, 0 to `max_volume`. They are heard once they are applied.
   static inline int vocontrol_sound = default_volume;
   static inline int vocontrol_music = default_volume;
-  static inline int temp_vocontrol_music = default_volume;  // where a fade-out has got to
 
   static inline Theme now_bg = Theme::none;
 
