@@ -1,0 +1,84 @@
+#include "app/game_run.hpp"
+
+#include "widgets/dialogs.hpp"
+
+namespace tarnwick {
+namespace {
+
+// WIRE: goes when every panel below is in.
+Panel& open_missing(Group& owner) {
+  return open_panel<Notice>(owner, "");
+}
+
+bool auto_save() {
+  return Data::Save_game(Data::auto_save_slot);
+}
+
+}  // namespace
+
+Game_run::Game_run(Exits exits, const bool& active)
+    : exits_(std::move(exits)),
+      active_(active),
+      screen_layer_(&add_group()),
+      area_layer_(&add_group()),
+      boxes_(&add<Boxes>()) {
+  Sud::play_theme(Sud::now_bg);
+  show_board();
+  every_tick([this] { game_process(); });
+
+  boxes_->Msg_many.stage_start(Tutorial::game_started);
+  const int saved_by =
+      version_number(Main::last_version_num_1, Main::last_version_num_2, Main::last_version_num_3);
+  if (saved_by > version_number(1, 0, 0)) boxes_->Msg_update.show_notes_since(saved_by);
+}
+
+// Again after each change of the window's size. The game itself is untouched.
+void Game_run::show_board() {
+  screen_layer_->clear();
+  const Tool_bar_panels panels{
+      .build = open_missing,  // WIRE
+
+      .research = open_missing,  // WIRE
+
+      .menu = [this](Group& owner) -> Panel& { return open_menu(owner); },
+
+      .equipment = open_missing,  // WIRE
+
+      .monsters = open_missing,   // WIRE
+      .promotion = open_missing,  // WIRE
+  };
+  screen_ = &screen_layer_->add<Play_screen>(
+      Play_screen::Services{panels, [this](Place place) { open_area(place); }, auto_save});
+}
+
+void Game_run::game_process() {
+  if (Main::speed_run_yn && auto_speed_run_yn()) simulation_.pass();
+  screen_->catch_up();
+}
+
+// Worked out from what is open, so that nothing can lift a hold that something else still needs.
+bool Game_run::auto_speed_run_yn() const {
+  return active_ && !screen_->tool_bar().holds_the_game() && area_layer_->children().empty() &&
+         !boxes_->hold_the_game();
+}
+
+void Game_run::open_area(Place place) {
+  Panel& panel = open_missing(*area_layer_);  // WIRE: the area panel
+  // WIRE: the position of its board goes with this tutorial
+  if (Dungeon::cell(place).area_sort == Room_kind::throne)
+    boxes_->Msg_many.stage_start(Tutorial::throne_opened);
+
+  panel.on_close([this] {
+    events().refresh_map();
+    boxes_->Msg_many.stage_start(Tutorial::area_closed_after_item);
+    boxes_->Msg_many.stage_start(Tutorial::area_closed_after_trap);
+  });
+}
+
+Panel& Game_run::open_menu(Group& owner) {
+  // WIRE: the menu. As it closes with a restart asked for, call `exits_`; or, for a new window size,
+  // `show_board()` and then reopen it on its window page through `screen_->tool_bar().open_holding(...)`.
+  return open_missing(owner);
+}
+
+}  // namespace tarnwick

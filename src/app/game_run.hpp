@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "menu/data.hpp"
+#include "simulation/simulation.hpp"
+#include "view/play_screen.hpp"
+#include "widgets/boxes.hpp"
+
+namespace tarnwick {
+
+// The game screen: it runs the simulation, and joins the play screen, the panels and the message boxes.
+class Game_run : public Group {
+ public:
+  // The ways out of a game. Each removes this screen.
+  struct Exits {
+    Action to_title;
+    std::function<void(const Checked_game&)> load;
+  };
+
+  // `active` is false while the application is in the background, which holds the game.
+  Game_run(Exits exits, const bool& active);
+
+ private:
+  void show_board();
+  void game_process();
+  bool auto_speed_run_yn() const;
+  void open_area(Place place);
+  Panel& open_menu(Group& owner);
+
+  Exits exits_;
+  const bool& active_;
+  Simulation simulation_;
+
+  // From the bottom up.
+  Group* screen_layer_;
+  Group* area_layer_;
+  Boxes* boxes_;
+
+  Play_screen* screen_ = nullptr;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,171 @@
+#include "view/dungeon_mc.hpp"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "platform/stage.hpp"
+#include "shell/screen.hpp"
+#include "widgets/boxes.hpp"
+#include "world/gauges.hpp"
+
+namespace tarnwick {
+namespace {
+
+constexpr Colour frame_colour = 0x151515;
+constexpr double frame_thickness = 4;
+constexpr double smallest_drag = 3;
+
+// The part of the screen that is clear of the tool bar and the floor selector.
+Rect viewing_area() {
+  return {140, 40, Main::s_width - 140.0, Main::s_height - 40.0};
+}
+
+Point corner_of(int x, int y) {
+  return {(x - 1.0) * Main::room_width, (y - 1.0) * Main::room_height};
+}
+
+Point grid_extent() {
+  return corner_of(Dungeon::dungeon_width + 1, Dungeon::dungeon_height + 1);
+}
+
+template <class Figure>
+Figure* find_figure(const std::unordered_map<int, Figure*>& figures, int idd) {
+  const auto found = figures.find(idd);
+  return found == figures.end() ? nullptr : found->second;
+}
+
+void remove_figure(auto& figures, int idd) {
+  if (const auto entry = figures.extract(idd)) entry.mapped()->remove();
+}
+
+}  // namespace
+
+Dungeon_mc::Dungeon_mc(std::function<void(Place)> area_clicked) : area_clicked_(std::move(area_clicked)) {
+  // In the middle if it fits, and otherwise from its top left corner.
+  const Rect view = viewing_area();
+  const Point spare = Point{view.width, view.height} - grid_extent();
+  move_to(view.corner() + Point{std::max(0.0, spare.x), std::max(0.0, spare.y)} * 0.5);
+
+  on_press([this] { start_drag(); });
+  every_tick([this] { refresh_room(); });
+  show_board();
+}
+
+void Dungeon_mc::show_board() {
+  clear();
+  adv_mc_arr_.clear();
+  work_devil_mc_arr_.clear();
+  floor_ = Dungeon::now_floor;
+  refresh_i_ = now_pic_ = 0;
+
+  const Point outer = grid_extent() + Point{frame_thickness, frame_thickness} * 2;
+  add<Shape>().frame({-frame_thickness, -frame_thickness, outer.x, outer.y}, frame_colour, frame_thickness);
+  add_tiles();
+  furnish_tiles();
+
+  figures_ = &add_group();
+  for (const db_adventurer& adv : Adv::adv_arr) {
+    if (adv.at_floor == floor_) add_adventurer(adv);
+  }
+  for (const db_work_devil& worker : Work_devil::work_devil_arr) {
+    if (worker.at_floor == floor_) add_work_devil_mc(worker);
+  }
+
+  boxes().Msg_many.stage_start(Tutorial::map_after_monster);
+  boxes().Msg_many.stage_start(Tutorial::map_after_kennel);
+}
+
+void Dungeon_mc::add_tiles() {
+  Group& tiles = add_group();
+  area_board_mc_arr_.clear();
+  Dungeon::for_each_place(floor_, [&](Place place) {
+    auto& made = tiles.add<Room_mc>(place);
+    made.move_to(corner_of(place.x, place.y));
+    made.set_name(fmt::format("area_{}_{}", place.x, place.y));
+    made.on_click([this, x = place.x, y = place.y] {
+      if (!drag_active_yn_) area_clicked_({Dungeon::now_floor, x, y});
+    });
+    area_board_mc_arr_.push_back(&made);
+  });
+}
+
+// One walk through each list, rather than one for each tile.
+void Dungeon_mc::furnish_tiles() {
+  for (const db_monster& monster : Monster::monster_arr) {
+    if (Room_mc* room = tile(place_of(monster))) room->add_monster(monster);
+  }
+  for (const Dog_kind kind : {Dog_kind::first, Dog_kind::second}) {
+    for (const db_doggy& dog : dog_type(kind).records) {
+      if (Room_mc* room = tile(place_of(dog))) room->add_dog(dog);
+    }
+  }
+  for (int number = 1; number <= facility_kind_count; ++number) {
+    const Facility_kind kind{number};
+    if (is_training(kind)) continue;  // its gauge is its monster's
+    for (const db_facility& facility : facility_type(kind).records) {
+      if (Room_mc* room = tile(place_of(facility)))
+        room->add_facility(facility.at_order, gauge_of(kind, facility));
+    }
+  }
+}
+
+void Dungeon_mc::refresh_room() {
+  if (++refresh_i_ < Main::fps_num) return;
+  refresh_i_ = 0;
+  now_pic_ = now_pic_ % 2 + 1;
+  for (Room_mc* room : area_board_mc_arr_) room->show_frame(now_pic_);
+}
+
+void Dungeon_mc::start_drag() {
+  drag_active_yn_ = true;
+  const Rect limits{-width(), -height(), 2 * width() + Main::s_width, 2 * height() + Main::s_height};
+  stage().start_drag(*this, limits, {}, [this, start = position()] {
+    const Point moved = position() - start;
+    drag_active_yn_ = std::abs(moved.x) >= smallest_drag || std::abs(moved.y) >= smallest_drag;
+  });
+}
+
+void Dungeon_mc::zoom(double new_scale) {
+  const Point centre = screen_area().centre();
+  const Point kept = transform().undo(centre);
+  set_scale(new_scale);
+  move_to(centre - kept * new_scale);
+}
+
+void Dungeon_mc::look_at(Place place) {
+  move_to(viewing_area().centre() - corner_of(place.x + 1, place.y + 1) * scale());
+}
+
+Room_mc* Dungeon_mc::tile(Place place) {
+  if (place.floor != floor_ || !Dungeon::in_play(place)) return nullptr;
+  return area_board_mc_arr_.at((place.x - 1) * Dungeon::dungeon_height + place.y - 1);
+}
+
+Adv_mc* Dungeon_mc::adventurer(int idd) {
+  return find_figure(adv_mc_arr_, idd);
+}
+
+Work_devil_mc* Dungeon_mc::worker(int idd) {
+  return find_figure(work_devil_mc_arr_, idd);
+}
+
+Adv_mc& Dungeon_mc::add_adventurer(const db_adventurer& adv) {
+  remove_adventurer(adv.idd);
+  return *(adv_mc_arr_[adv.idd] = &figures_->add<Adv_mc>(adv));
+}
+
+void Dungeon_mc::add_work_devil_mc(const db_work_devil& worker) {
+  remove_worker(worker.idd);
+  work_devil_mc_arr_[worker.idd] = &figures_->add<Work_devil_mc>(worker);
+}
+
+void Dungeon_mc::remove_adventurer(int idd) {
+  remove_figure(adv_mc_arr_, idd);
+}
+
+void Dungeon_mc::remove_worker(int idd) {
+  remove_figure(work_devil_mc_arr_, idd);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,91 @@
+#include <stdexcept>
+
+#include "shell/screen.hpp"
+#include "support/screen_test.hpp"
+
+namespace tarnwick {
+namespace {
+
+Shown topmost(const std::vector<Shown>& all, const std::string& what, auto matches) {
+  const auto found = std::find_if(all.rbegin(), all.rend(), matches);
+  if (found == all.rend()) throw std::runtime_error("not on the screen: " + what);
+  return *found;
+}
+
+auto is(const std::string& target) {
+  return [&target](const Shown& shown) { return shown.name == target || shown.picture == target; };
+}
+
+}  // namespace
+
+void Screen_test::launch(Harness::Options options) {
+  options.saves = saves();
+  game_.emplace(options);
+  game_->boot();
+}
+
+void Screen_test::launch_game(Harness::Options options, const New_game_settings& settings) {
+  launch(std::move(options));
+  game_->application().start_new_game(settings);
+  tick();
+  game_->heard();
+}
+
+void Screen_test::click(const std::string& target, Button button) {
+  game_->click(topmost(game_->tree(), target, is(target)).visible.centre(), button);
+  tick();
+}
+
+void Screen_test::click_at(Point point) {
+  game_->click(point);
+  tick();
+}
+
+void Screen_test::click_text(const std::string& text) {
+  click_at(
+      topmost(game_->tree(), text, [&](const Shown& shown) { return shown.text == text; }).visible.centre());
+}
+
+void Screen_test::set_speed(int speed) {
+  const Rect spots = area_of("speed_board.jpg");
+  click_at({spots.x + spots.width * (speed + 0.5) / 3, spots.centre().y});
+}
+
+int Screen_test::read_tutorials() {
+  int pages = 0;
+  for (; shows("tutorial"); ++pages) click("devilking.png");
+  return pages;
+}
+
+int Screen_test::count(const std::string& target) const {
+  return static_cast<int>(std::ranges::count_if(game_->tree(), is(target)));
+}
+
+Rect Screen_test::area_of(const std::string& target) const {
+  return topmost(game_->tree(), target, is(target)).area;
+}
+
+bool Screen_test::shows_text(const std::string& text) const {
+  return std::ranges::count(texts(), text) > 0;
+}
+
+Screen_test::Strings Screen_test::texts() const {
+  Strings all;
+  for (const Shown& shown : game_->tree()) {
+    if (shown.text) all.push_back(*shown.text);
+  }
+  return all;
+}
+
+Screen_test::Strings Screen_test::spoilt_texts() const {
+  Strings spoilt;
+  for (const Shown& shown : game_->tree()) {
+    if (!shown.text) continue;
+    const bool off_the_side = shown.area.x < 0 || shown.area.right() > screen_area().right();
+    const bool lacks_glyphs = dynamic_cast<const Text_field&>(*shown.node).layout().lacks_glyphs();
+    if (shown.clipped || off_the_side || lacks_glyphs) spoilt.push_back(*shown.text);
+  }
+  return spoilt;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/harness.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace tarnwick {
+
+// For tests that play by clicks. A target is a display name or a picture's file.
+class Screen_test : public testing::Test {
+ protected:
+  using Strings = std::vector<std::string>;
+
+  // Starts the program, as far as the title. Launching again keeps the saved games.
+  void launch(Harness::Options options = {});
+  // Launches, and goes straight into a new game, which is paused.
+  void launch_game(Harness::Options options = {}, const New_game_settings& settings = without_tutorials());
+  static New_game_settings without_tutorials() { return {.setting_newbie_hint_yn = false}; }
+
+  Harness& game() { return *game_; }
+  void tick(int count = 1) { game_->tick(count); }
+
+  // Each lets a tick pass afterwards, and throws if the target is not on the screen.
+  void click(const std::string& target, Button button = Button::left);
+  void click_at(Point point);
+  void click_text(const std::string& text);
+  // 0 pauses.
+  void set_speed(int speed);
+  // Clicks through the tutorials that are up, and says how many pages that took.
+  int read_tutorials();
+
+  bool shows(const std::string& target) const { return game_->find(target).has_value(); }
+  int count(const std::string& target) const;
+  Rect area_of(const std::string& target) const;
+  bool shows_text(const std::string& text) const;
+  Strings texts() const;
+  // The texts that overflow their fields or the screen, or that the font has no letters for.
+  Strings spoilt_texts() const;
+  Strings sounds() { return game_->heard().sounds; }
+
+  const std::filesystem::path& saves() const { return saves_.path(); }
+
+ private:
+  Scratch_folder saves_;
+  std::optional<Harness> game_;
+};
+
+}  // namespace tarnwick
