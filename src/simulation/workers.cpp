@@ -70,7 +70,7 @@ void look_for_way_round(db_work_devil& worker, Route_search& search) {
 }
 
 void choose_next_move(db_work_devil& worker, Route_search& search) {
-  worker.dir_back_yn = false;
+  worker.dir_back_yn = false;  // every walk starts outward, whatever a saved game says
   switch (worker.work_stat) {
     case Work_stat::setting_out: set_out(worker); break;
     case Work_stat::to_site: follow_route(worker, Work_stat::building); break;

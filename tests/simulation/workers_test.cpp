@@ -61,7 +61,8 @@ TEST_F(Workers, stay_in_their_area_when_called_from_the_far_end_of_a_fast_pace) 
   Main::run_speed = 1;
   const Place site = place_of(worker);
   place_order(Room_kind::trap, site);
-  run_until_it_is(Work_stat::building);
+  run(54 / 3 + 1);
+  EXPECT_EQ(worker.work_stat, Work_stat::building);
   EXPECT_EQ(place_of(worker), site);
 }
 
