@@ -1,5 +1,7 @@
 #include "app/game_run.hpp"
 
+#include "panels/build_menu.hpp"
+#include "panels/equip_click.hpp"
 #include "widgets/dialogs.hpp"
 
 namespace tarnwick {
@@ -36,13 +38,13 @@ Game_run::Game_run(Exits exits, const bool& active)
 void Game_run::show_board() {
   screen_layer_->clear();
   const Tool_bar_panels panels{
-      .build = open_missing,  // WIRE
+      .build = opener_of<Build_menu>,
 
       .research = open_missing,  // WIRE
 
       .menu = [this](Group& owner) -> Panel& { return open_menu(owner); },
 
-      .equipment = open_missing,  // WIRE
+      .equipment = opener_of<Equip_click>,
 
       .monsters = open_missing,   // WIRE
       .promotion = open_missing,  // WIRE

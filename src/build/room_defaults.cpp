@@ -35,11 +35,7 @@ bool step_default(Room_default which, int step) {
 
 void shift_default_attack(Dog_kind kind, int points) {
   const Dog_type& type = dog_type(kind);
-  if (points > 0) {
-    Doggy::shift_points(type.default_def, type.default_atk, points);
-  } else {
-    Doggy::shift_points(type.default_atk, type.default_def, -points);
-  }
+  Doggy::shift_points(type.default_atk, type.default_def, points);
 }
 
 }  // namespace tarnwick

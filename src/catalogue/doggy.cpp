@@ -15,12 +15,11 @@ void Doggy::init_vars() {
   }
 }
 
-bool Doggy::shift_points(int& giver, int& receiver, int points) {
-  const int moved = std::min(points, giver - 1);
-  if (moved <= 0) return false;
-  giver -= moved;
-  receiver += moved;
-  return true;
+bool Doggy::shift_points(int& atk, int& def, int points) {
+  const int moved = points > 0 ? std::min(points, def - 1) : std::max(points, 1 - atk);
+  atk += moved;
+  def -= moved;
+  return moved != 0;
 }
 
 const Dog_type& dog_type(Dog_kind kind) {

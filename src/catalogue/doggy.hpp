@@ -46,8 +46,9 @@ struct Doggy {
 
   static void init_vars();
 
-  // Moves up to `points` between attack and defence, leaving the giver at least 1. False if none moved.
-  static bool shift_points(int& giver, int& receiver, int points);
+  // Moves up to `points` of defence into attack, or with a negative number back, leaving each at least 1.
+  // False if none moved.
+  static bool shift_points(int& atk, int& def, int points);
 };
 
 enum class Dog_kind { none, first, second };

@@ -4,9 +4,9 @@
 
 namespace tarnwick {
 
-void Pager::add_arrows(Group& group, Point left, Point right, int count, Sud::Sound sound,
+void Pager::add_arrows(Group& group, Point left, Point right, int count, Sounds sounds,
                        const Action& turned) {
-  const auto turn_to = [&](int start, bool possible) {
+  const auto turn_to = [&](int start, bool possible, Sud::Sound sound) {
     return [this, start, possible, sound, turned] {
       if (!possible) return;
       Sud::play(sound);
@@ -16,8 +16,8 @@ void Pager::add_arrows(Group& group, Point left, Point right, int count, Sud::So
   };
   const int previous = page_start_ - page_size_;
   const int next = page_start_ + page_size_;
-  group.add_button(Other_pic::btn_arrow_left_pic, left, turn_to(previous, previous >= 0));
-  group.add_button(Other_pic::btn_arrow_right_pic, right, turn_to(next, next < count));
+  group.add_button(Other_pic::btn_arrow_left_pic, left, turn_to(previous, previous >= 0, sounds.back));
+  group.add_button(Other_pic::btn_arrow_right_pic, right, turn_to(next, next < count, sounds.forward));
 }
 
 }  // namespace tarnwick

@@ -19,8 +19,16 @@ class Pager {
     for (int row = 0; row < page_size_ && page_start_ + row < count; ++row) visit(page_start_ + row + 1, row);
   }
 
-  // An arrow that can turn the page plays `sound` and calls `turned`; one that can't does nothing.
-  void add_arrows(Group& group, Point left, Point right, int count, Sud::Sound sound, const Action& turned);
+  struct Sounds {
+    Sud::Sound back;
+    Sud::Sound forward;
+  };
+
+  // An arrow that can turn the page plays its sound and calls `turned`; one that can't does nothing.
+  void add_arrows(Group& group, Point left, Point right, int count, Sounds sounds, const Action& turned);
+  void add_arrows(Group& group, Point left, Point right, int count, Sud::Sound sound, const Action& turned) {
+    add_arrows(group, left, right, count, Sounds{sound, sound}, turned);
+  }
 
  private:
   int page_size_;

@@ -5,10 +5,6 @@
 namespace tarnwick {
 namespace {
 
-Room_contents contents_at(Place place) {
-  return contents_of(Dungeon::cell(place).area_sort);
-}
-
 auto is_at(Place place) {
   return [place](const auto& record) { return place_of(record) == place; };
 }
@@ -49,6 +45,10 @@ void add_dogs(Dog_kind kind, Place place) {
 }
 
 }  // namespace
+
+Room_contents contents_at(Place place) {
+  return contents_of(Dungeon::cell(place).area_sort);
+}
 
 void add_facilities(Place place) {
   const Room_contents contents = contents_at(place);

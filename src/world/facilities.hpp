@@ -9,6 +9,9 @@
 // The traps, lures, production records and dogs of the rooms that stand in the dungeon.
 namespace tarnwick {
 
+// What the room at `place` has in it, by its kind.
+Room_contents contents_at(Place place);
+
 // Gives the room at `place` the records that its kind has, as the player's defaults say, and adds their
 // force.
 void add_facilities(Place place);

@@ -12,6 +12,7 @@
 #include "support/staging.hpp"
 #include "world/facilities.hpp"
 #include "world/items.hpp"
+#include "world/room_settings.hpp"
 #include "world/work_devil.hpp"
 
 namespace tarnwick {
@@ -92,6 +93,19 @@ void lay_out_an_item() {
   if (Equipment::eq_stat_arr[eq].have_yn) place_item(eq, place);
 }
 
+void put_an_item_away() {
+  take_item_off(any_place());
+}
+
+// Whichever of these the room allows.
+void adjust_a_room() {
+  const Place place = any_place();
+  step_trap_lv(place, random_pick(2), random_roll(70) ? 1 : -1);
+  switch_dog(place, random_pick(Doggy::kennel_size), random_roll(70));
+  shift_dog_attack(place, random_pick(Doggy::kennel_size), random_roll(50) ? 5 : -5);
+  if (Dungeon::cell(place).has_monster()) toggle_passage(place, Direction{random_pick(4)});
+}
+
 void come_into_money() {
   set_resources(random_pick(50'000));
 }
@@ -103,9 +117,10 @@ struct Action {
 };
 
 const List<Action> actions{
-    {10, order_any_room}, {10, order_favourite_room}, {2, order_at_throne}, {1, order_under_worker},
-    {3, cancel_an_order}, {1, change_a_default},      {2, change_speed},    {1, show_another_floor},
-    {8, man_a_room},      {4, lay_out_an_item},       {1, come_into_money},
+    {10, order_any_room},  {10, order_favourite_room}, {2, order_at_throne}, {1, order_under_worker},
+    {3, cancel_an_order},  {1, change_a_default},      {2, change_speed},    {1, show_another_floor},
+    {8, man_a_room},       {4, lay_out_an_item},       {1, come_into_money}, {8, adjust_a_room},
+    {1, put_an_item_away},
 };
 
 void do_something() {
