@@ -6,6 +6,8 @@
 #include "platform/stage.hpp"
 #include "shell/loading_screen.hpp"
 #include "shell/screen.hpp"
+#include "title/intro.hpp"
+#include "title/open.hpp"
 #include "widgets/dialogs.hpp"
 
 namespace tarnwick {
@@ -46,7 +48,13 @@ void Application::load_pictures() {
 void Application::show_title() {
   sp_game_.clear();
   init_vars_2();
-  // WIRE: the title, with `settings_`. From it: the story crawl and then `start_new_game`, or `load_game`.
+  const Open::Exits exits{[this] { tell_story(); }, [this](const Checked_game& game) { load_game(game); }};
+  open_panel<Open>(sp_game_, settings_, exits);
+}
+
+void Application::tell_story() {
+  sp_game_.clear();
+  open_panel<Intro>(sp_game_).on_close([this] { start_new_game(settings_); });
 }
 
 void Application::start_new_game(const New_game_settings& settings) {

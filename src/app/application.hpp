@@ -24,6 +24,7 @@ class Application {
  private:
   void load_language(Language language, Action loaded);
   void load_pictures();
+  void tell_story();
   void start_game();
   void change_activation(bool active);
   void ask_to_exit();

@@ -65,6 +65,12 @@ void Sud::play_music(Music music) {
   host().speaker().play_music(music.asset);
 }
 
+void Sud::play_opening(Music music) {
+  vocontrol_music = default_volume;
+  apply_music_volume();
+  play_music(music);
+}
+
 void Sud::play_theme(Theme theme) {
   switch (theme) {
     case Theme::none: return;

@@ -67,6 +67,8 @@ struct Sud {
 
   // From its start, looping, in place of the music that was playing.
   static void play_music(Music music);
+  // The music before a game, which is played at the default volume and puts the setting back to that.
+  static void play_opening(Music music);
   static void play_theme(Theme theme);
   static void stop_music();
 

@@ -5,14 +5,13 @@
 #include "shell/text.hpp"
 #include "widgets/boxes.hpp"
 #include "widgets/dialogs.hpp"
-#include "widgets/parts.hpp"
+#include "widgets/goal_line.hpp"
 #include "world/dungeon.hpp"
 #include "world/goals.hpp"
 
 namespace tarnwick {
 namespace {
 
-constexpr Colour frame_colour = 0xFF9900;
 constexpr Colour rule_colour = 0x333333;
 constexpr double margin = 15;
 constexpr double goals_top = 76;
@@ -20,18 +19,9 @@ constexpr double scores_top = 226;
 
 // Records stand in two columns under `top`; `place` counts them from 0, along each row.
 void add_record(Board& board, double top, int place, Goal goal, int value) {
-  constexpr Rect frame{0, 0, 330, 40};
   const auto [row, column] = std::div(place, 2);
-  Group& record = board.add_group({margin + column * (frame.width + 10), top + row * (frame.height + 10)});
-
-  auto& lines = record.add<Shape>();
-  lines.frame(frame, frame_colour, 2);
-  for (const double x : {40, 260}) lines.fill({x, 0, 2, frame.height}, frame_colour);
-  record.add_picture(Goal_pic::goal_pic_arr[goal], {6, 5});
-  record.add_text(Lang::text_goal_arr[goal], Text::textfo20_whi,
-                  {48, 0, 208, frame.height, Align::left, Overflow::shrink, true});
-  record.add_text(short_number(value), Text::textfo20_whi,
-                  {264, 0, 60, frame.height, Align::right, Overflow::shrink, true});
+  add_goal_line(board, {margin + column * (goal_line.width + 10), top + row * (goal_line.height + 10)}, goal,
+                value);
 }
 
 }  // namespace
