@@ -77,10 +77,19 @@ void Game_run::open_area(Place place) {
   });
 }
 
-Panel& Game_run::open_menu(Group& owner) {
-  // WIRE: the menu. As it closes with a restart asked for, call `exits_`; or, for a new window size,
-  // `show_board()` and then reopen it on its window page through `screen_->tool_bar().open_holding(...)`.
-  return open_missing(owner);
+Menu_click& Game_run::open_menu(Group& owner) {
+  return open_panel<Menu_click>(owner,
+                                Menu_click::Restarts{exits_.to_title, exits_.load, [this] { fit_window(); }});
+}
+
+// The player lands back on the page where the size was chosen.
+void Game_run::fit_window() {
+  show_board();
+  screen_->tool_bar().open_holding([this](Group& owner) -> Panel& {
+    Menu_click& menu = open_menu(owner);
+    menu.open_window_page();
+    return menu;
+  });
 }
 
 }  // namespace tarnwick

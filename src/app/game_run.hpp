@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "menu/data.hpp"
+#include "menu/menu_click.hpp"
 #include "simulation/simulation.hpp"
 #include "view/play_screen.hpp"
 #include "widgets/boxes.hpp"
@@ -26,7 +26,8 @@ class Game_run : public Group {
   void game_process();
   bool auto_speed_run_yn() const;
   void open_area(Place place);
-  Panel& open_menu(Group& owner);
+  Menu_click& open_menu(Group& owner);
+  void fit_window();
 
   Exits exits_;
   const bool& active_;
