@@ -4,6 +4,7 @@
 
 #include "shell/arithmetic.hpp"
 #include "simulation/showing.hpp"
+#include "world/roster.hpp"
 
 namespace tarnwick {
 namespace {
@@ -26,12 +27,8 @@ void heal(db_monster& monster) {
 
 void await_revival(db_monster& monster) {
   add_to(monster.running_time, Main::run_speed);
-  if (monster.running_time >= Monster::revival_wait(monster)) {
-    if (!Monster::revival_cost(monster).try_pay()) return;
-    monster.hp = Monster::full_hp(monster);
-    monster.running_time = 0;
-    if (monster.placed()) Dungeon::cell_of(monster).have_monster_yn_arr[monster.at_order] = true;
-  }
+  const bool due = monster.running_time >= Monster::revival_wait(monster);
+  if (due && !revive_monster(monster, Monster::revival_cost(monster))) return;
   show_gauge(monster);
 }
 

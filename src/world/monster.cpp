@@ -12,7 +12,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int synthesis_lv = 30;  // from which two monsters can be joined
 constexpr int hp_per_growth_point = 5;
 constexpr double revival_base_lv = 5;  // the level that waits exactly `monster_revival_time`
 

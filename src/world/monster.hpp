@@ -77,6 +77,7 @@ struct Monster {
   static constexpr int highest_no = 100'000'000;  // after which numbers start again at 1
   static constexpr int starting_limit_monster = 999;
   static constexpr int starting_lv_limit = 10;
+  static constexpr int synthesis_lv = 30;            // from which two monsters can be joined
   static constexpr std::array starting_kinds{1, 2};  // those that need no research
 
   static constexpr int monster_revival_time_ori = 240 * Main::speed_x_adj;

@@ -169,10 +169,8 @@ class Audit {
                     [&](Room_contents room) { return room.facility == kind ? room.facility_count : 0; });
       if (!is_training(kind)) continue;
       for (const db_facility& room : records) {
-        // The number of a monster that has been deleted may stay behind.
-        const db_monster* pupil = Monster::find(room.target_no);
         const int present = Monster::monster_arr.find(is_at(place_of(room)));
-        expect(pupil == (present == 0 ? nullptr : &Monster::monster_arr[present]),
+        expect(room.target_no == (present == 0 ? 0 : Monster::monster_arr[present].no),
                "the wrong monster is trained", place_of(room));
       }
     }

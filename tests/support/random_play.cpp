@@ -7,12 +7,15 @@
 #include "build/work_orders.hpp"
 #include "catalogue/equipment.hpp"
 #include "platform/random.hpp"
+#include "research/research.hpp"
 #include "simulation/simulation.hpp"
 #include "support/books.hpp"
 #include "support/staging.hpp"
 #include "world/facilities.hpp"
 #include "world/items.hpp"
 #include "world/room_settings.hpp"
+#include "world/roster.hpp"
+#include "world/titles.hpp"
 #include "world/work_devil.hpp"
 
 namespace tarnwick {
@@ -72,17 +75,63 @@ void show_another_floor() {
   events().refresh_map();
 }
 
+// 0 while there is none.
+int any_monster() {
+  return Monster::monster_arr.empty() ? 0 : random_pick(Monster::monster_arr.count());
+}
+
+// With a newcomer, or with a monster from the reserve or from another room.
 void man_a_room() {
   const Place place = any_place();
   const int slots = contents_of(Dungeon::cell(place).area_sort).monster_slots;
   if (slots == 0) return;
-  const int slot = random_pick(slots);
-  const auto holds_slot = [&](const db_monster& one) {
-    return place_of(one) == place && one.at_order == slot;
-  };
-  if (Monster::monster_arr.find(holds_slot) != 0) return;
-  station(add_monster(random_pick(Monster::kind_count), random_pick(Monster::lv_limit)), place, slot);
+  const int index = random_roll(50) ? any_monster() : 0;
+  db_monster& monster = index != 0
+                            ? Monster::monster_arr[index]
+                            : add_monster(random_pick(Monster::kind_count), random_pick(Monster::lv_limit));
+  if (monster.alive()) place_monster(monster, place, random_pick(slots));
   Dungeon::cell(place).open_dir_yn_arr[random_pick(4)] = false;
+}
+
+void make_a_monster() {
+  const List<int> kinds = makeable_kinds();
+  make_monster(kinds[random_pick(kinds.count())]);
+}
+
+void revive_a_monster() {
+  const int index = Monster::monster_arr.find([](const db_monster& one) { return !one.alive(); });
+  if (index == 0) return;
+  db_monster& monster = Monster::monster_arr[index];
+  revive_monster(monster, instant_revival_cost(monster));
+}
+
+void delete_a_monster() {
+  if (const int index = any_monster(); index != 0) delete_monster(index);
+}
+
+void change_a_title() {
+  const int title = random_pick(title_count);
+  const int index = random_roll(70) ? any_monster() : 0;
+  if (index == 0) return clear_title(title);
+  if (Monster::monster_arr[index].alive()) grant_title(Monster::monster_arr[index], title);
+}
+
+// Few would get far enough by themselves, so a monster is trained up and given a partner.
+void combine_two_monsters() {
+  const int first = any_monster();
+  if (first == 0) return;
+  db_monster& monster = Monster::monster_arr[first];
+  if (!monster.alive() || monster.syn_couple == 0) return;
+  Monster::lv_limit = std::max(Monster::lv_limit, Monster::synthesis_lv);
+  grow(monster, Monster::synthesis_lv);
+  add_monster(monster.syn_couple, Monster::synthesis_lv);
+  synthesise(first, Monster::monster_arr.count());
+}
+
+void research_something() {
+  const Research_sort sort{random_pick(3)};
+  const List<Research_item> offers = Research::offered(sort);
+  if (!offers.empty()) Research::research(sort, offers[random_pick(offers.count())].no);
 }
 
 void lay_out_an_item() {
@@ -117,10 +166,11 @@ struct Action {
 };
 
 const List<Action> actions{
-    {10, order_any_room},  {10, order_favourite_room}, {2, order_at_throne}, {1, order_under_worker},
-    {3, cancel_an_order},  {1, change_a_default},      {2, change_speed},    {1, show_another_floor},
-    {8, man_a_room},       {4, lay_out_an_item},       {1, come_into_money}, {8, adjust_a_room},
-    {1, put_an_item_away},
+    {10, order_any_room},  {10, order_favourite_room}, {2, order_at_throne},    {1, order_under_worker},
+    {3, cancel_an_order},  {1, change_a_default},      {2, change_speed},       {1, show_another_floor},
+    {8, man_a_room},       {4, lay_out_an_item},       {1, come_into_money},    {8, adjust_a_room},
+    {1, put_an_item_away}, {1, make_a_monster},        {1, revive_a_monster},   {1, delete_a_monster},
+    {1, change_a_title},   {1, combine_two_monsters},  {1, research_something},
 };
 
 void do_something() {

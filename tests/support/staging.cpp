@@ -5,7 +5,7 @@
 
 #include "build/construction.hpp"
 #include "catalogue/equipment.hpp"
-#include "world/facilities.hpp"
+#include "world/roster.hpp"
 
 namespace tarnwick {
 
@@ -19,27 +19,20 @@ Place build(Room_kind kind, Place place) {
   return place;
 }
 
+void grow(db_monster& monster, int lv) {
+  for (int level = monster.lv; level < lv; ++level)
+    Monster::get_pure_expp(monster, std::numeric_limits<int>::max());
+}
+
 db_monster& add_monster(int kind, int lv) {
   db_monster& monster = Monster::get_monster_value(kind);
   Dungeon::dungeon_force_count(Change::add, monster);
-  for (int level = 1; level < lv; ++level) Monster::get_pure_expp(monster, std::numeric_limits<int>::max());
+  grow(monster, lv);
   return monster;
 }
 
 db_monster& station(db_monster& monster, Place place, int slot) {
-  const double hp_rate = Monster::count_hp_rate(monster);
-  move_to(monster, place);
-  monster.at_order = slot;
-  Monster::reset_hp(monster, hp_rate);
-
-  db_dungeon& cell = Dungeon::cell(place);
-  cell.have_monster_yn_arr[slot] = monster.alive();
-  if (is_training(contents_of(cell.area_sort).facility)) {
-    db_facility& course = facilities_at(place).front();
-    course.target_no = monster.no;
-    course.running_time = 0;
-    course.running_yn = false;
-  }
+  place_monster(monster, place, slot);
   return monster;
 }
 

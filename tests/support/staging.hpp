@@ -13,7 +13,10 @@ void set_resources(int amount);
 // Returns `place`.
 Place build(Room_kind kind, Place place);
 
-// A new monster in reserve, grown to level `lv`, which the cap must allow.
+// Up to level `lv`, which the cap must allow.
+void grow(db_monster& monster, int lv);
+
+// A new monster in reserve, grown to level `lv`.
 db_monster& add_monster(int kind = 1, int lv = 1);
 
 // Puts a monster from the reserve into a free slot.
