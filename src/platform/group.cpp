@@ -97,8 +97,8 @@ void Group::draw(Canvas& canvas, const Transform& place, double alpha) const {
 }
 
 Node* Group::object_at(Point point) {
-  for (auto next = children_.rbegin(); next != children_.rend(); ++next) {
-    Node& child = **next;
+  for (auto next = children_.size(); next-- > 0;) {
+    Node& child = *children_[next];
     if (!child.visible() || !child.bounds().contains(point)) continue;
     if (Node* found = child.object_at(child.transform().undo(point))) return found;
   }
