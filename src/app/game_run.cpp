@@ -1,7 +1,9 @@
 #include "app/game_run.hpp"
 
+#include "menu/rank_game.hpp"
 #include "panels/build_menu.hpp"
 #include "panels/equip_click.hpp"
+#include "panels/monster_click.hpp"
 #include "widgets/dialogs.hpp"
 
 namespace tarnwick {
@@ -25,6 +27,7 @@ Game_run::Game_run(Exits exits, const bool& active)
       area_layer_(&add_group()),
       boxes_(&add<Boxes>()) {
   Sud::play_theme(Sud::now_bg);
+  Monster_click::rate_prompt = opener_of<Rank_game>;
   show_board();
   every_tick([this] { game_process(); });
 
@@ -46,7 +49,7 @@ void Game_run::show_board() {
 
       .equipment = opener_of<Equip_click>,
 
-      .monsters = open_missing,   // WIRE
+      .monsters = opener_of<Monster_click>,
       .promotion = open_missing,  // WIRE
   };
   screen_ = &screen_layer_->add<Play_screen>(
