@@ -4,6 +4,7 @@
 #include "panels/build_menu.hpp"
 #include "panels/equip_click.hpp"
 #include "panels/monster_click.hpp"
+#include "research/research_click.hpp"
 #include "widgets/dialogs.hpp"
 
 namespace tarnwick {
@@ -43,7 +44,7 @@ void Game_run::show_board() {
   const Tool_bar_panels panels{
       .build = opener_of<Build_menu>,
 
-      .research = open_missing,  // WIRE
+      .research = opener_of<Research_click>,
 
       .menu = [this](Group& owner) -> Panel& { return open_menu(owner); },
 
