@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "panels/monster_parts.hpp"
 #include "panels/room_parts.hpp"
 #include "shell/lang.hpp"
 #include "shell/pictures.hpp"
@@ -16,22 +17,6 @@ namespace tarnwick {
 namespace {
 
 constexpr double title_left = 110;  // right of the portrait
-constexpr double ability_width = 146;
-
-// A picture and, to its right, a text level with it that may not pass `width` in all.
-Group& add_line(Group& group, Point position, const Picture& icon, double scale, std::string text,
-                Text_format format, double width) {
-  Group& line = group.add_group(position);
-  const Rect face = line.add_picture(icon, {}, scale).bounds();
-  const double left = face.width + 4;
-  line.add_text(std::move(text), format,
-                {.x = left,
-                 .width = width - left,
-                 .height = face.height,
-                 .overflow = Overflow::shrink,
-                 .middle = true});
-  return line;
-}
 
 const std::string* title_text(int boss) {
   if (boss == last_boss_title) return &Lang::text_last_boss;
@@ -49,28 +34,20 @@ void Monster_detail_click::show_board() {
   Board& board = add_board(Other_pic::big_board_pic);
   const double right_margin = board.face().width - card_margin;
 
-  const Point frame = board.add_picture(Other_pic::creature_block_pic, {card_margin, 16}).bounds().centre();
-  board.add_picture(Monster_pic::monster_pic_arr[shown.pic]).centre_on(frame);
-
-  const Rect star = add_star(board, {title_left, 18}, shown.star).bounds();
-  board.add_text(shown.namee, Text::textfo20_bla,
-                 {.x = star.right() + 6,
-                  .y = star.y,
-                  .width = right_margin - star.right() - 6,
-                  .height = star.height,
-                  .middle = true});
+  add_portrait(board, {card_margin, 16}, shown.pic);
+  add_monster_title(board, {title_left, 18}, shown.star, shown.namee, Overflow::cut);
 
   board.add_text(fmt::format("Lv: {}   Exp: {}", shown.lv, shown.expp), Text::textfo20_bla,
                  {.x = title_left, .y = 56, .width = 210, .overflow = Overflow::shrink});
-  add_line(board, {330, 52}, Other_pic::food_pic, 1, "x " + std::to_string(shown.star), Text::textfo20_bla,
-           right_margin - 330);
+  add_icon_line(board, {330, 52}, Other_pic::food_pic, 1, "x " + std::to_string(shown.star),
+                Text::textfo20_bla, right_margin - 330);
   if (const std::string* title = title_text(shown.boss)) {
     board.add_text(
         *title, Text::textfo20_ori,
         {.x = title_left, .y = 84, .width = right_margin - title_left, .overflow = Overflow::shrink});
   }
 
-  add_abilities(board, 114);
+  add_abilities(board, 114, fmt::format("{}/{}", shown.hp, Monster::full_hp(shown)), shown.atk, shown.def);
   add_talents(board, 196);
 
   board
@@ -82,25 +59,6 @@ void Monster_detail_click::show_board() {
                    with_sound(Sud::ok_sound, [this] { monster_rename_active(); }));
   add_action(board);
   boxes().Msg_many.stage_start(Tutorial::monster_card_opened, board.position());
-}
-
-void Monster_detail_click::add_abilities(Board& board, double top) {
-  const db_monster& shown = monster();
-  board.add_text("<" + Lang::text_monster_abi + ">", Text::textfo20_bla,
-                 {.x = card_margin,
-                  .y = top,
-                  .width = board.face().width - 2 * card_margin,
-                  .overflow = Overflow::shrink});
-  const auto add_ability = [&](int column, Ability ability, Effect icon, std::string value) {
-    Group& line =
-        add_line(board, {card_margin + column * ability_width, top + 34}, Effect_pic::effect_pic_arr[icon], 1,
-                 std::move(value), Text::textfo20_bla, ability_width - 8);
-    line.set_name(fmt::format("abi_{}", static_cast<int>(ability)));
-    line.on_click([ability] { boxes().Msg_effect.show_message(ability); });
-  };
-  add_ability(0, Ability::hp, Effect::c_hp, fmt::format("{}/{}", shown.hp, Monster::full_hp(shown)));
-  add_ability(1, Ability::atk, Effect::c_atk, std::to_string(shown.atk));
-  add_ability(2, Ability::def, Effect::c_def, std::to_string(shown.def));
 }
 
 // Each talent shows once the monster's level has woken it.
@@ -135,14 +93,19 @@ void Monster_detail_click::add_action(Board& board) {
 void Monster_detail_click::add_revival(Board& board) {
   board.add_button(Other_pic::btn_creature_revive_pic, board.ok_place(), [this] { creature_revive(); });
   constexpr double line_height = 34;
-  constexpr double line_width = 150;
+  constexpr double plate_gap = 4;  // from the board, and around the lines
+  constexpr double line_width = 136;
   const Cost cost = instant_revival_cost(monster());
   const Rect face = board.face();
+  const double top = face.bottom() - 3 * line_height;
+  board.add_rect(
+      {face.right() + plate_gap, top - plate_gap, line_width + 2 * plate_gap, 3 * line_height + plate_gap},
+      black, 0.6);
   const auto add_price = [&](int line, const Picture& icon, Resource resource, int amount) {
     const Text_format format =
         Main::get_r_value(resource) >= amount ? Text::textfo20_whi : Text::textfo20_red;
-    add_line(board, {face.right() + 10, face.bottom() - (3 - line) * line_height}, icon, 0.75,
-             "x " + std::to_string(amount), format, line_width);
+    add_icon_line(board, {face.right() + 2 * plate_gap, top + line * line_height}, icon, 0.75,
+                  "x " + std::to_string(amount), format, line_width);
   };
   add_price(0, Other_pic::bone_pic, Resource::bone, cost.bone);
   add_price(1, Other_pic::soul_pic, Resource::soul, cost.soul);

@@ -37,7 +37,6 @@ class Monster_detail_click : public Panel {
   db_monster& monster() const;
 
   void show_board() override;
-  void add_abilities(Board& board, double top);
   void add_talents(Board& board, double top);
   void add_action(Board& board);
   void add_revival(Board& board);
