@@ -1,6 +1,7 @@
 #include "app/game_run.hpp"
 
 #include "menu/rank_game.hpp"
+#include "panels/area_click.hpp"
 #include "panels/build_menu.hpp"
 #include "panels/equip_click.hpp"
 #include "panels/monster_click.hpp"
@@ -69,12 +70,7 @@ bool Game_run::auto_speed_run_yn() const {
 }
 
 void Game_run::open_area(Place place) {
-  Panel& panel = open_missing(*area_layer_);  // WIRE: the area panel
-  // WIRE: the position of its board goes with this tutorial
-  if (Dungeon::cell(place).area_sort == Room_kind::throne)
-    boxes_->Msg_many.stage_start(Tutorial::throne_opened);
-
-  panel.on_close([this] {
+  open_panel<Area_click>(*area_layer_, place).on_close([this] {
     events().refresh_map();
     boxes_->Msg_many.stage_start(Tutorial::area_closed_after_item);
     boxes_->Msg_many.stage_start(Tutorial::area_closed_after_trap);
