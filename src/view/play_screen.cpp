@@ -36,8 +36,9 @@ Play_screen::Play_screen(Services services) : services_(std::move(services)) {
   }).move_to({right - 40, Main::on_desktop() ? 90.0 : 50.0});
   tray_ = &add<Hint_mc>([this](Place place) { set_trace_location(place); });
   tray_->move_to({right - 45, 0});
-  floors_ = &add<Floor_mc>([this](int floor) { show_floor(floor); });
-  floors_->move_to({3, 170});
+  constexpr Point floors_place{3, 170};
+  floors_ = &add<Floor_mc>([this](int floor) { show_floor(floor); }, bottom - floors_place.y);
+  floors_->move_to(floors_place);
   auto& resources = add<Resource_mc>();
   resources.move_to({right - resources.width(), bottom - resources.height()});
   auto& strip = add<Adv_stat_click>();
