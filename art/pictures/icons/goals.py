@@ -1,8 +1,8 @@
 """Icons of the goals, bright enough for a black ground."""
 
-from arms import fist, hammer, sword
+from arms import falchion, fist, hammer
 from emblems import banner, bone, drop, halo, spike_trap
-from faces import angry_spirit, dog, hatchling, knight_helm
+from faces import angry_spirit, dog, hatchling
 from pen import (BLUE, BRONZE, FIRE, GOLD, GREEN, ICE, MIST, RED, SKIN, STEEL, WHITE, WOOD, at, body, figure,
                  flat, icon, line, oval, rod, shine, slab, symmetric)
 
@@ -17,10 +17,24 @@ def fleeing_hero():
             body("M44 28C38 -6 84 -10 88 15L62 16L58 30Z", STEEL), at(drop(ICE), 30, 10, 0.2, 110)]
 
 
+def slain_hero():
+    """A hero on his back, with the dungeon's sword in him."""
+    hero = [rod("M48 64L44 84L40 98", STEEL, 11), rod("M50 64L60 82L60 98", STEEL, 11),
+            rod("M42 40L28 50L22 64", SKIN, 9),
+            body("M36 32L64 32L62 68L38 68Z", BLUE, line("M38 58L62 58", GOLD.base, 6)),
+            rod("M58 40L72 50L80 62", SKIN, 9),
+            body(oval(50, 18, 17), SKIN, line("M40 16L48 24M48 16L40 24M53 16L61 24M61 16L53 24", width=3.6)),
+            body("M30 16C28 -8 72 -8 70 16L64 12Q50 2 36 12Z", STEEL)]
+    return [at(figure(hero), 44, 62, 0.92, -90), at(falchion(), 58, 28, 0.62, 200)]
+
+
 def sprung_trap():
-    """A spike trap that has caught a hero's boot."""
-    boot = body("M28 8H62L60 42Q92 44 92 70H26Q22 56 30 42Z", ICE, flat("M0 0H100V22H0Z", GOLD.base))
-    return [at(figure(spike_trap(RED)), 50, 54, 0.94), at(figure(boot), 52, 30, 0.7, -18)]
+    """A spike trap that has caught a hero's boot between its spikes."""
+    boot = body("M30 6H60L60 44Q90 46 94 70H26Q22 56 30 44Z", BRONZE, flat("M0 0H100V18H0Z", GOLD.base),
+                line("M28 60H94", BRONZE.shade, 5))
+    side_left, side_right, middle, base = spike_trap(RED)
+    return [at(figure(middle, base), 50, 58, 0.94), at(figure(boot), 54, 36, 0.72, -14),
+            at(figure(side_left, side_right), 50, 58, 0.94), line("M16 22L8 14M84 24L92 14", GOLD.light, 5)]
 
 
 def soul_wisp():
@@ -54,8 +68,7 @@ def pictures():
     goals = {
         "reputation": banner(),
         "force": fist(RED, GOLD),
-        "adv_kill": [at(sword(), 64, 36, 0.86, -128),
-                     at(knight_helm(slain=True), 42, 58, 0.86, -16, flip=True)],
+        "adv_kill": slain_hero(),
         "adv_escape": fleeing_hero(),
         "trapping": sprung_trap(),
         "doggy_dead": at([dog(BRONZE, fallen=True), halo(0)], turn=-12),
