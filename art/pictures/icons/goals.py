@@ -19,13 +19,13 @@ def fleeing_hero():
 
 def slain_hero():
     """A hero on his back, with the dungeon's sword in him."""
-    hero = [rod("M48 64L44 84L40 98", STEEL, 11), rod("M50 64L60 82L60 98", STEEL, 11),
-            rod("M42 40L28 50L22 64", SKIN, 9),
-            body("M36 32L64 32L62 68L38 68Z", BLUE, line("M38 58L62 58", GOLD.base, 6)),
-            rod("M58 40L72 50L80 62", SKIN, 9),
-            body(oval(50, 18, 17), SKIN, line("M40 16L48 24M48 16L40 24M53 16L61 24M61 16L53 24", width=3.6)),
-            body("M30 16C28 -8 72 -8 70 16L64 12Q50 2 36 12Z", STEEL)]
-    return [at(figure(hero), 44, 62, 0.92, -90), at(falchion(), 58, 28, 0.62, 200)]
+    hero = [rod("M44 62L40 76L40 88", STEEL, 13), rod("M56 62L62 74L64 88", STEEL, 13),
+            rod("M38 38L24 50L18 64", SKIN, 11),
+            body("M32 30L68 30L66 68L34 68Z", BLUE, line("M34 58L66 58", GOLD.base, 7)),
+            rod("M62 38L76 50L82 62", SKIN, 11),
+            body(oval(50, 14, 20), SKIN, line("M38 10L46 19M46 10L38 19M54 10L62 19M62 10L54 19", width=4.4)),
+            body("M28 14C26 -14 74 -14 72 14L66 9Q50 -2 34 9Z", STEEL)]
+    return [at(figure(hero), 50, 66, 1, -90), at(falchion(), 58, 34, 0.56, 198)]
 
 
 def sprung_trap():
