@@ -179,7 +179,10 @@ TEST_P(Monkey_play, breaks_nothing_and_every_save_loads_again) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All_platforms, Monkey_play,
-                         testing::Values(Platform::desktop, Platform::android, Platform::ios));
+                         testing::Values(Platform::desktop, Platform::android, Platform::ios),
+                         [](const auto& platform) {
+                           return fmt::format("platform_{}", int(platform.param));
+                         });
 
 }  // namespace
 }  // namespace tarnwick
