@@ -5,6 +5,7 @@
 #include <array>
 
 #include "panels/monster_choice_click.hpp"
+#include "panels/monster_synthesis_click.hpp"
 #include "panels/room_parts.hpp"
 #include "panels/ruled_list.hpp"
 #include "shell/pictures.hpp"
@@ -116,8 +117,8 @@ void Monster_click::add_buttons(Board& board) {
   pager_.add_arrows(board, board.strip_place(250), board.strip_place(330), Monster::monster_arr.count(),
                     Sud::system_sound, [this] { redraw(); });
   if (std::holds_alternative<Title_slot>(target_)) return;
-  // HOOK: the synthesis panel (Monster_synthesis_click) opens here once it is in.
-  board.add_button(Other_pic::btn_creature_synthesis_pic, board.strip_place(470), [] {});
+  board.add_button(Other_pic::btn_creature_synthesis_pic, board.strip_place(470),
+                   with_sound(Sud::ok_sound, [this] { open_instead<Monster_synthesis_click>(); }));
   board.add_button(Other_pic::btn_creature_create_pic, board.ok_place(),
                    with_sound(Sud::ok_sound, [this] { open_instead<Monster_choice_click>(); }));
 }
