@@ -8,6 +8,7 @@
 #include "shell/text.hpp"
 #include "support/screen_test.hpp"
 #include "support/staging.hpp"
+#include "widgets/message_many.hpp"
 #include "world/dungeon.hpp"
 #include "world/facilities.hpp"
 #include "world/roster.hpp"
@@ -29,6 +30,8 @@ class Creature_panels : public Screen_test {
   void SetUp() override { launch_game(); }
 
   static List<db_monster>& roster() { return Monster::monster_arr; }
+
+  void choose_for_slot(Place place, int slot);
 
   void open_roster() {
     click("btn_function.jpg");
@@ -363,6 +366,94 @@ TEST_F(Creature_panels, PhonesAskForARatingAsTheReputationGrows) {
   Dungeon::dungeon_reputation = 250;
   open_roster();
   EXPECT_EQ(Main::sp_event_arr[Special_event::rate_prompt_stage], 0);
+}
+
+constexpr Place room{2, 4, 2};  // on the floor that a new game shows
+
+// Opens the roster for slot `slot` of the room at `place`, which has been built.
+void Creature_panels::choose_for_slot(Place place, int slot) {
+  tick();
+  click(fmt::format("area_{}_{}", place.x, place.y));
+  // The row and its clear button carry the same name: the row lies beneath, and reaches further left.
+  const std::string name = fmt::format("order_{}", slot);
+  const std::vector<Shown> shown = game().tree();
+  const auto row = std::ranges::find(shown, name, &Shown::name);
+  if (row == shown.end()) throw std::runtime_error("not on the screen: " + name);
+  click_at({row->visible.x + 100, row->visible.centre().y});
+}
+
+TEST_F(Creature_panels, AMonsterChosenForASlotTakesItFromItsHolder) {
+  build(Room_kind::double_monster_room, room);
+  db_monster& holder = station(add_monster(1, 5), room, 1);
+  holder.hp = holder.max_hp / 2;
+  add_monster(2, 3);
+  choose_for_slot(room, 1);
+  EXPECT_TRUE(shows("btn_creature_create.jpg") && shows("btn_creature_synthesis.jpg"));
+  click(row(2));
+  sounds();
+  click("btn_ok.png");
+  EXPECT_THAT(sounds(), ElementsAre("sud_system"));
+
+  EXPECT_FALSE(shows("area_mark.png"));  // the roster and the area panel have closed
+  EXPECT_FALSE(shows(row(1)));
+  const db_monster& chosen = roster()[2];
+  EXPECT_EQ(place_of(chosen), room);
+  EXPECT_EQ(chosen.at_order, 1);
+  EXPECT_EQ(chosen.hp, Monster::full_hp(chosen));
+  EXPECT_FALSE(roster()[1].placed());
+  EXPECT_EQ(roster()[1].hp, round_half_up(Monster::full_hp(roster()[1]) / 2.0));
+  EXPECT_TRUE(Dungeon::cell(room).have_monster_yn_arr[1]);
+}
+
+TEST_F(Creature_panels, ADeadMonsterMustBeRevivedBeforeItCanBePlaced) {
+  build(Room_kind::monster_room, room);
+  add_monster(1, 2).hp = 0;
+  set_resources(10'000);
+  choose_for_slot(room, 1);
+  click(row(1));
+  EXPECT_FALSE(shows("btn_ok.png"));
+  click("btn_creature_revive.jpg");
+  click("btn_ok.png");
+  EXPECT_EQ(place_of(roster()[1]), room);
+  EXPECT_TRUE(Dungeon::cell(room).have_monster_yn_arr[1]);
+}
+
+TEST_F(Creature_panels, ATrainingRoomTrainsWhoeverWasPlacedInItLast) {
+  constexpr Place gym{2, 5, 2};
+  build(Room_kind::training, gym);
+  build(Room_kind::monster_room, room);
+  add_monster();
+  const db_facility& training = facilities_at(gym).front();
+  choose_for_slot(gym, 1);
+  click(row(1));
+  click("btn_ok.png");
+  EXPECT_EQ(training.target_no, roster()[1].no);
+
+  choose_for_slot(room, 1);
+  click(row(1));
+  click("btn_ok.png");
+  EXPECT_EQ(training.target_no, 0);
+  EXPECT_FALSE(training.running_yn);
+  EXPECT_FALSE(Dungeon::cell(gym).have_monster_yn_arr[1]);
+}
+
+TEST_F(Creature_panels, TutorialsComeWithTheRosterOnlyWhenMonstersAreMadeOrPlaced) {
+  launch_game({}, {});
+  build(Room_kind::monster_room, room);
+  for (int& shown : Main::new_event_arr) shown = 1;
+  Main::new_event_arr[Tutorial::roster_opened] = 0;
+  Main::new_event_arr[Tutorial::roster_opened_to_place] = 0;
+  read_tutorials();  // the first, which came with the game
+
+  choose_for_slot(room, 1);  // with no monster to place
+  EXPECT_EQ(read_tutorials(), 3);
+  EXPECT_EQ(Main::new_event_arr[Tutorial::roster_opened_to_place], 0);
+  click("btn_cancel.png");
+
+  add_monster();
+  choose_for_slot(room, 1);
+  EXPECT_EQ(read_tutorials(), 6);
+  EXPECT_EQ(Main::new_event_arr[Tutorial::roster_opened_to_place], 1);
 }
 
 // Every panel, full and empty, at both screen sizes and in every language.
