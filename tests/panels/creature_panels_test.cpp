@@ -435,6 +435,16 @@ TEST_F(Creature_panels, ATrainingRoomTrainsWhoeverWasPlacedInItLast) {
   EXPECT_EQ(training.target_no, 0);
   EXPECT_FALSE(training.running_yn);
   EXPECT_FALSE(Dungeon::cell(gym).have_monster_yn_arr[1]);
+
+  choose_for_slot(gym, 1);
+  click(row(1));
+  click("btn_ok.png");
+  open_roster();
+  click(row(1));
+  click("delete");
+  click("btn_ok.png");
+  EXPECT_EQ(training.target_no, 0);
+  EXPECT_FALSE(Dungeon::cell(gym).have_monster_yn_arr[1]);
 }
 
 TEST_F(Creature_panels, TutorialsComeWithTheRosterOnlyWhenMonstersAreMadeOrPlaced) {
@@ -454,6 +464,35 @@ TEST_F(Creature_panels, TutorialsComeWithTheRosterOnlyWhenMonstersAreMadeOrPlace
   choose_for_slot(room, 1);
   EXPECT_EQ(read_tutorials(), 6);
   EXPECT_EQ(Main::new_event_arr[Tutorial::roster_opened_to_place], 1);
+}
+
+TEST_F(Creature_panels, ForATitleTheRosterOnlyChooses) {
+  launch_game({}, {});
+  for (int& shown : Main::new_event_arr) shown = 1;
+  Main::new_event_arr[Tutorial::roster_opened] = 0;
+  Main::sp_event_arr[Special_event::promotion_explained] = 1;
+  read_tutorials();
+  add_monster().hp = 0;
+  click("btn_function.jpg");
+  click("btn_promotion.jpg");
+  click("promotion_1");
+  EXPECT_FALSE(shows("tutorial"));
+  EXPECT_FALSE(shows("btn_creature_create.jpg") || shows("btn_creature_synthesis.jpg"));
+  click(row(1));
+  EXPECT_TRUE(shows("btn_creature_revive.jpg"));
+  EXPECT_FALSE(shows("btn_ok.png"));
+}
+
+TEST_F(Creature_panels, AbilitiesAndTalentsExplainThemselves) {
+  const db_monster& monster = add_monster(1, 10);
+  const db_monster_talent& talent = Monster::monster_talent_arr[monster.talent_arr[1]];
+  open_roster();
+  click(row(1));
+  click("abi_2");
+  EXPECT_TRUE(shows_text(Lang::text_abi_atk));
+  click("btn_ok.png");
+  click(fmt::format("talent_{:03}", talent.no));
+  EXPECT_THAT(texts().back(), testing::StartsWith(talent.namee + ": "));
 }
 
 // Every panel, full and empty, at both screen sizes and in every language.
