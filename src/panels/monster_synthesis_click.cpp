@@ -89,7 +89,7 @@ bool Monster_synthesis_click::can_be_chosen(const db_monster& monster) const {
 }
 
 void Monster_synthesis_click::synthesis_check(int index) {
-  if (choosed_no_2_ != 0 || !can_be_chosen(Monster::monster_arr[index])) return;
+  if (!can_be_chosen(Monster::monster_arr[index])) return;
   if (choosed_no_1_ == 0) {
     choosed_no_1_ = index;
     redraw();
