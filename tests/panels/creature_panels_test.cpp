@@ -126,13 +126,16 @@ TEST_F(Creature_panels, PricesThatCannotBePaidAreRed) {
 
 TEST_F(Creature_panels, QuickMakingMakesAtOnceAndKeepsTheCardOnlyForARefusal) {
   set_resources(10'000);
+  Monster::monster_base_stat_arr[4] = {.can_use = true, .first_time = true};  // as research leaves it
   open_roster();
   click("btn_creature_create.jpg");
+  EXPECT_EQ(count("new.png"), 1);
   click("quick_make");
   EXPECT_FALSE(Main::monster_detail_on_yn);
-
+  click(row(4));
+  EXPECT_EQ(count("new.png"), 0);  // its card was open, if only for a moment
   click(row(1));
-  EXPECT_EQ(roster().count(), 1);
+  EXPECT_EQ(roster().count(), 2);
   EXPECT_TRUE(shows("quick_make"));  // the grid is back
 
   set_resources(0);
@@ -141,7 +144,7 @@ TEST_F(Creature_panels, QuickMakingMakesAtOnceAndKeepsTheCardOnlyForARefusal) {
   EXPECT_TRUE(shows("abi_1"));  // the kind's card stays
   click("btn_cancel.png");
   EXPECT_TRUE(shows("quick_make"));
-  EXPECT_EQ(roster().count(), 1);
+  EXPECT_EQ(roster().count(), 2);
 }
 
 TEST_F(Creature_panels, MakingIsRefusedWithoutThePriceOrWithAFullRoster) {
