@@ -1,12 +1,10 @@
 #include "menu/game_json.hpp"
 
 #include <fmt/core.h>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <type_traits>
 
+#include "menu/rapidjson.hpp"
 #include "menu/record_fields.hpp"
 
 namespace tarnwick {
