@@ -5,16 +5,11 @@
 #include "panels/build_menu.hpp"
 #include "panels/equip_click.hpp"
 #include "panels/monster_click.hpp"
+#include "panels/promotion_click.hpp"
 #include "research/research_click.hpp"
-#include "widgets/dialogs.hpp"
 
 namespace tarnwick {
 namespace {
-
-// WIRE: goes when every panel below is in.
-Panel& open_missing(Group& owner) {
-  return open_panel<Notice>(owner, "");
-}
 
 bool auto_save() {
   return Data::Save_game(Data::auto_save_slot);
@@ -52,7 +47,7 @@ void Game_run::show_board() {
       .equipment = opener_of<Equip_click>,
 
       .monsters = opener_of<Monster_click>,
-      .promotion = open_missing,  // WIRE
+      .promotion = opener_of<Promotion_click>,
   };
   screen_ = &screen_layer_->add<Play_screen>(
       Play_screen::Services{panels, [this](Place place) { open_area(place); }, auto_save});

@@ -1,13 +1,13 @@
 #include "menu/data.hpp"
 
 #include <fmt/core.h>
-#include <rapidjson/reader.h>
 
 #include <ctime>
 #include <new>
 
 #include "menu/game_json.hpp"
 #include "menu/migrations.hpp"
+#include "menu/rapidjson.hpp"
 #include "menu/saved_game.hpp"
 #include "menu/slot_file.hpp"
 #include "menu/soundness.hpp"

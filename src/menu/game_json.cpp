@@ -1,12 +1,10 @@
 #include "menu/game_json.hpp"
 
 #include <fmt/core.h>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <type_traits>
 
+#include "menu/rapidjson.hpp"
 #include "menu/record_fields.hpp"
 
 namespace tarnwick {
@@ -114,20 +112,22 @@ class Out {
     for (T& entry : entries) write(entry);
     writer_.EndArray();
   }
+  // The largest part of a late game by far, so it is spelt out here rather than value by value.
   void write(Known_areas& known) {
-    writer_.StartArray();
+    std::string& text = scratch_;
+    text.clear();
+    text += '[';
     for (int floor = 0; floor < known.floor_count(); ++floor) {
-      writer_.StartArray();
-      writer_.Int(0);
+      text += floor == 0 ? "[0" : ",[0";
       for (int x = 1; x <= known.width(); ++x) {
-        writer_.StartArray();
-        writer_.Bool(false);
-        for (int y = 1; y <= known.height(); ++y) writer_.Bool(known.knows({floor, x, y}));
-        writer_.EndArray();
+        text += ",[false";
+        for (int y = 1; y <= known.height(); ++y) text += known.knows({floor, x, y}) ? ",true" : ",false";
+        text += ']';
       }
-      writer_.EndArray();
+      text += ']';
     }
-    writer_.EndArray();
+    text += ']';
+    writer_.RawValue(text.data(), text.size(), rapidjson::kArrayType);
   }
   template <Record T>
   void write(T& record) {
@@ -150,6 +150,7 @@ class Out {
   }
 
   Json_writer& writer_;
+  std::string scratch_;
 };
 
 // Reading
@@ -342,12 +343,15 @@ int version_of(const Json_value& root) {
 }  // namespace
 
 std::string game_to_json(Saved_game& game) {
-  rapidjson::StringBuffer buffer;
+  // Room for as much as last time, so that the text is not moved as it grows.
+  static std::size_t last_size = std::size_t{1} << 20;
+  rapidjson::StringBuffer buffer(nullptr, last_size + last_size / 8);
   Json_writer writer(buffer);
   Out out(writer);
   writer.StartObject();
   saved_keys([&](const char* name, auto member, auto& /*live*/, int /*since*/) { out(name, game.*member); });
   writer.EndObject();
+  last_size = buffer.GetSize();
   return {buffer.GetString(), buffer.GetSize()};
 }
 

@@ -183,8 +183,9 @@ class Checker {
       need(within(adv.star, 1, 4), "an adventurer's stars are out of range");
       need(within(adv.lv, 1, most_levels), "an adventurer's level is out of range");
       need(within(adv.eq, 0, Equipment::item_count), "an adventurer carries an unknown item");
-      for (const int stat : {adv.hp, adv.atk, adv.def, adv.hp_adv, adv.atk_adv, adv.def_adv, adv.bone,
-                             adv.sati, adv.sati_point, adv.stat_timer, adv.battle_cd_time}) {
+      need(within(adv.hp, -huge, huge), "an adventurer's hit points are out of range");  // below 0 as it dies
+      for (const int stat : {adv.atk, adv.def, adv.hp_adv, adv.atk_adv, adv.def_adv, adv.bone, adv.sati,
+                             adv.sati_point, adv.stat_timer, adv.battle_cd_time}) {
         need(within(stat, 0, huge), "an adventurer's numbers are out of range");
       }
       need(within(adv.max_hp, 1, huge), "an adventurer's hit points are out of range");
@@ -267,7 +268,8 @@ class Checker {
     for (const auto* list : {&game_.doggy_arr, &game_.doggy_2_arr}) {
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
-        for (const int stat : {dog.atk, dog.def, dog.hp, dog.running_time}) {
+        need(within(dog.hp, -huge, huge), "a dog's hit points are out of range");  // below 0 once it is down
+        for (const int stat : {dog.atk, dog.def, dog.running_time}) {
           need(within(stat, 0, huge), "a dog's numbers are out of range");
         }
       }

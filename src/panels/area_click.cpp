@@ -30,15 +30,14 @@ Area_click::Area_click(Place place) : Panel(Shade::light), place_(place) {}
 
 void Area_click::stage_start() {
   Panel::stage_start();
-  const Point corner = corner_;
   Message_many& tutorials = boxes().Msg_many;
   switch (drawn_kind_) {
     case Room_kind::throne:
-      tutorials.stage_start(Tutorial::throne_opened, corner);
-      tutorials.stage_start(Tutorial::throne_opened_again, corner);
+      tutorials.stage_start(Tutorial::throne_opened, corner_);
+      tutorials.stage_start(Tutorial::throne_opened_again, corner_);
       break;
-    case Room_kind::trap: tutorials.stage_start(Tutorial::trap_opened, corner); break;
-    case Room_kind::kennel: tutorials.stage_start(Tutorial::kennel_opened, corner); break;
+    case Room_kind::trap: tutorials.stage_start(Tutorial::trap_opened, corner_); break;
+    case Room_kind::kennel: tutorials.stage_start(Tutorial::kennel_opened, corner_); break;
     default: break;
   }
 }

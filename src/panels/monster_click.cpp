@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "panels/creature_rows.hpp"
 #include "panels/monster_choice_click.hpp"
+#include "panels/monster_synthesis_click.hpp"
 #include "panels/room_parts.hpp"
 #include "panels/ruled_list.hpp"
 #include "shell/pictures.hpp"
@@ -18,52 +20,21 @@
 namespace tarnwick {
 namespace {
 
-constexpr int number_column = 0;
-constexpr int badge_column = 1;
-constexpr int star_column = 2;
-constexpr int monster_column = 3;
-constexpr int lv_column = 4;
-constexpr int hp_column = 5;
-constexpr int area_column = 6;
-
 constexpr double list_top = 40;  // under the food line
-constexpr double portrait_scale = 0.4;
 constexpr int blink_ticks = Main::fps_num * 3 / 2;
 
 // The reputation at which a phone asks for a rating, for the first time and the two times after.
 constexpr std::array rate_prompt_reputations{50, 100, 200};
 
-const Picture* badge_of(const db_monster& monster) {
-  if (monster.boss == 0) return nullptr;
-  return monster.boss == last_boss_title ? &Other_pic::last_boss_pic : &Other_pic::general_pic;
-}
-
 // Fills a row of the list with monster `index`. Returns its badge and its food picture, which share a cell.
 std::pair<Group*, Group*> fill_row(const Ruled_list& list, Group& row, int index) {
   const db_monster& monster = Monster::monster_arr[index];
-  const Text_format format = monster.alive() ? Text::textfo20_ori : Text::textfo20_glay;
-
-  row.add_text(std::to_string(index), Text::textfo24_ori, list.text_box(number_column));
-
-  const Point badge_centre = list.cell(badge_column).centre();
-  Group& badge = row.add_group();
-  if (const Picture* picture = badge_of(monster)) badge.add_picture(*picture).centre_on(badge_centre);
+  Group& badge = add_creature_cells(list, row, index);
   Group& food = row.add_group();
-  food.add_picture(Other_pic::food_pic).centre_on(badge_centre);
+  food.add_picture(Other_pic::food_pic).centre_on(list.cell(creature_badge_column).centre());
   food.set_visible(false);
-
-  add_star(row, {}, monster.star).centre_on(list.cell(star_column).centre());
-
-  const Rect cell = list.cell(monster_column);
-  const Picture& portrait = Monster_pic::monster_pic_arr[monster.pic];
-  const double portrait_width = portrait.width() * portrait_scale;
-  row.add_picture(portrait, {}, portrait_scale).centre_on({cell.x + 6 + portrait_width / 2, cell.centre().y});
-  Text_box name = list.text_box(monster_column, portrait_width + 6, Overflow::cut);
-  row.add_text(monster.namee, format, name);
-
-  row.add_text(std::to_string(monster.lv), format, list.text_box(lv_column));
-  row.add_text(fmt::format("{}/{}", monster.hp, Monster::full_hp(monster)), format, list.text_box(hp_column));
-  row.add_text(monster.placed() ? place_name(place_of(monster)) : "-", format, list.text_box(area_column));
+  row.add_text(monster.placed() ? place_name(place_of(monster)) : "-", creature_format(monster),
+               list.text_box(creature_area_column));
   return {&badge, &food};
 }
 
@@ -93,10 +64,7 @@ void Monster_click::add_food_line(Board& board) {
 }
 
 void Monster_click::add_rows(Board& board) {
-  const std::vector<Ruled_list::Column> columns{
-      {"No", 50}, {"", 42},    {"Star", 56}, {"Monster", 284, Align::left},
-      {"Lv", 50}, {"HP", 118}, {"AREA", 84}};
-  auto& list = board.add<Ruled_list>(list_top, columns, rows_per_page);
+  auto& list = board.add<Ruled_list>(list_top, creature_columns("AREA", 284), rows_per_page);
   badges_.clear();
   food_.clear();
   pager_.for_each(Monster::monster_arr.count(), [&](int index, int on_page) {
@@ -116,8 +84,8 @@ void Monster_click::add_buttons(Board& board) {
   pager_.add_arrows(board, board.strip_place(250), board.strip_place(330), Monster::monster_arr.count(),
                     Sud::system_sound, [this] { redraw(); });
   if (std::holds_alternative<Title_slot>(target_)) return;
-  // HOOK: the synthesis panel (Monster_synthesis_click) opens here once it is in.
-  board.add_button(Other_pic::btn_creature_synthesis_pic, board.strip_place(470), [] {});
+  board.add_button(Other_pic::btn_creature_synthesis_pic, board.strip_place(470),
+                   with_sound(Sud::ok_sound, [this] { open_instead<Monster_synthesis_click>(); }));
   board.add_button(Other_pic::btn_creature_create_pic, board.ok_place(),
                    with_sound(Sud::ok_sound, [this] { open_instead<Monster_choice_click>(); }));
 }

@@ -47,8 +47,8 @@ void Monster_detail_click::show_board() {
         {.x = title_left, .y = 84, .width = right_margin - title_left, .overflow = Overflow::shrink});
   }
 
-  add_abilities(board, 114, fmt::format("{}/{}", shown.hp, Monster::full_hp(shown)), shown.atk, shown.def);
-  add_talents(board, 196);
+  add_abilities(board, 126, fmt::format("{}/{}", shown.hp, Monster::full_hp(shown)), shown.atk, shown.def);
+  add_talents(board, 210);
 
   board
       .add_button(Other_pic::btn_del_creature_pic, {board.face().width - 60, -30},

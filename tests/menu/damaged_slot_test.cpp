@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
-#include <rapidjson/pointer.h>
 #include <zstd.h>
 
 #include <functional>
 #include <string>
 
 #include "menu/data.hpp"
+#include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
 #include "support/new_game.hpp"
 #include "support/saved_slots.hpp"

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
-#include <rapidjson/pointer.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <map>
 
 #include "app/reset.hpp"
 #include "menu/data.hpp"
+#include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
 #include "platform/storage.hpp"
 #include "support/books.hpp"
@@ -18,6 +15,7 @@
 #include "support/scratch_folder.hpp"
 #include "support/staging.hpp"
 #include "world/adv.hpp"
+#include "world/work_devil.hpp"
 
 namespace tarnwick {
 namespace {
@@ -67,6 +65,23 @@ TEST_F(Saved_games, a_busy_game_comes_back_as_it_was_and_plays_on_with_its_books
   EXPECT_EQ(Adv::adv_idd, Adv::adv_arr.count());
   EXPECT_TRUE(books_balance());
   EXPECT_TRUE(Random_play().play(2));
+}
+
+// Whatever the game saves, at any moment of play, passes the loader's checks.
+class Checked_play : public Random_play {
+  testing::AssertionResult all_is_well() override {
+    if (++passes_ % 97 != 0) return testing::AssertionSuccess();
+    std::string why;
+    if (Data::read_game(Data::state_json(), &why)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the game would save as damaged: " << why;
+  }
+  int passes_ = 0;
+};
+
+TEST_F(Saved_games, every_moment_of_play_saves_as_a_sound_game) {
+  start_new_game({.setting_dungeon_width = 6, .setting_adv_force = 3}, 11);
+  Work_devil::build_time = 2;
+  EXPECT_TRUE(Checked_play().play(5));
 }
 
 TEST_F(Saved_games, the_late_game_comes_back_whole) {

@@ -129,6 +129,18 @@ TEST_F(Area_panel, a_monster_taken_out_keeps_its_share_of_the_hit_points_that_th
   EXPECT_FALSE(shows("creature_001"));  // the clear button never opens the roster
 }
 
+TEST_F(Area_panel, a_long_typed_name_is_cut_off_short_of_the_clear_button) {
+  build(Room_kind::monster_room, room);
+  db_monster& monster = station(add_monster(), room);
+  monster.namee = std::string(60, 'W') + "<b>&amp;";
+  open_at(room);
+  const auto tree = game().tree();
+  const auto name = std::ranges::find(tree, std::optional{monster.namee}, &Shown::text);
+  ASSERT_NE(name, tree.end());
+  EXPECT_TRUE(name->clipped);
+  EXPECT_LE(name->visible.right(), area_of("order_1").x);
+}
+
 TEST_F(Area_panel, a_monster_slot_is_filled_from_the_roster_and_either_way_the_panel_closes) {
   add_monster();
   build(Room_kind::double_monster_room, room);

@@ -1,12 +1,10 @@
 #include "support/saved_slots.hpp"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <fstream>
 #include <iterator>
 
 #include "menu/data.hpp"
+#include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
 #include "platform/storage.hpp"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <string>
 
+#include "menu/rapidjson.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace tarnwick {
