@@ -15,7 +15,6 @@
 #include "widgets/parts.hpp"
 #include "world/dungeon.hpp"
 #include "world/roster.hpp"
-#include "world/titles.hpp"
 
 namespace tarnwick {
 namespace {
