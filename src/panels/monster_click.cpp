@@ -15,7 +15,6 @@
 #include "widgets/parts.hpp"
 #include "world/dungeon.hpp"
 #include "world/roster.hpp"
-#include "world/titles.hpp"
 
 namespace tarnwick {
 namespace {
@@ -118,7 +117,7 @@ void Monster_click::raise_rate_prompt() {
   if (Dungeon::dungeon_reputation < rate_prompt_reputations.at(static_cast<std::size_t>(stage))) return;
   ++stage;
   Sud::play(Sud::ok_sound);
-  rate_prompt(*this);
+  rate_prompt(*this);  // in place of the board, whose buttons its own would hide
 }
 
 void Monster_click::creature_detail_active(int index) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
+
 #include "panels/monster_detail_click.hpp"
-#include "view/tool_bar_panels.hpp"
 #include "widgets/pager.hpp"
 
 namespace tarnwick {
@@ -19,8 +20,8 @@ class Monster_click : public Panel {
   explicit Monster_click(Roster_target target) : Panel(Shade::dark), target_(target) {}
 
   // The request to rate the game belongs to the menus, which come later than the panels; the game screen
-  // hands it in. Phones ask as the dungeon's reputation grows.
-  static inline Opener rate_prompt;
+  // hands it in, to be opened instead of the roster's board. Phones ask as the dungeon's reputation grows.
+  static inline std::function<Panel&(Panel& roster)> rate_prompt;
 
  private:
   void show_board() override;

@@ -50,9 +50,8 @@ void Monster_detail_click::show_board() {
   add_abilities(board, 126, fmt::format("{}/{}", shown.hp, Monster::full_hp(shown)), shown.atk, shown.def);
   add_talents(board, 210);
 
-  board
-      .add_button(Other_pic::btn_del_creature_pic, {board.face().width - 60, -30},
-                  [this] { del_creature_confirm(); })
+  const Picture& bin = Other_pic::btn_del_creature_pic;
+  board.add_button(bin, {board.face().width - bin.width(), -bin.height()}, [this] { del_creature_confirm(); })
       .set_name("delete");
   board.add_cancel(leave());
   board.add_button(Other_pic::btn_rename_pic, board.strip_place(185),

@@ -358,9 +358,10 @@ TEST_F(Creature_panels, PhonesAskForARatingAsTheReputationGrows) {
   Dungeon::dungeon_reputation = 250;
   open_roster();
   EXPECT_EQ(Main::sp_event_arr[Special_event::rate_prompt_stage], 1);
-  click("btn_cancel.png");  // the prompt's
+  EXPECT_FALSE(shows("btn_creature_create.jpg"));  // the prompt stands in for the roster's board
+  click("btn_cancel.png");
   EXPECT_TRUE(Main::rank_yn);
-  EXPECT_TRUE(shows("btn_creature_create.jpg"));  // the roster is still there
+  EXPECT_TRUE(shows("btn_creature_create.jpg"));  // and then it is back
   click("btn_creature_create.jpg");
   click("btn_cancel.png");
   EXPECT_EQ(Main::sp_event_arr[Special_event::rate_prompt_stage], 1);
