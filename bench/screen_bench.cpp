@@ -27,8 +27,10 @@ void start(Harness& game, const New_game_settings& settings) {
 }
 
 // The time shown is the mean; `worst_ms` is the slowest, and `shown` the number of things on the screen.
+// The first drawing, which makes the canvas, is left out: a window has one from the start.
 template <class Work>
-void time_each(benchmark::State& state, const Harness& game, Work work) {
+void time_each(benchmark::State& state, Harness& game, Work work) {
+  game.draw();
   double worst = 0;
   for ([[maybe_unused]] const auto iteration : state) {
     const auto begin = Stopwatch::now();

@@ -37,5 +37,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, Notification_tray_test,
                                          Tray_case{Platform::desktop, {800, 450}, 2},
                                          Tray_case{Platform::ios, {800, 450}, 3}));
 
+class Notification_icon_test : public Screen_test {};
+
+TEST_F(Notification_icon_test, EveryKindKeepsToTheScreen) {
+  launch_game({.platform = Platform::desktop, .screen = {800, 600}});
+  const std::array<std::pair<Hint_kind, int>, 5> posted{{{Hint_kind::plain, 0},
+                                                         {Hint_kind::item_stolen, 1},
+                                                         {Hint_kind::new_profession, 2},
+                                                         {Hint_kind::room_destroyed, 4},
+                                                         {Hint_kind::room_collapsed, 3}}};
+  for (const auto& [kind, target] : posted) events().make_new_hint(kind, "news", target, {});
+  tick(25);
+
+  for (int no = 1; no <= 5; ++no) {
+    const Rect icon = area_of(fmt::format("hint_{:05}", no));
+    EXPECT_LE(icon.right(), 800) << no;
+    EXPECT_GT(icon.x, area_of("scale_bar.png").x - 20) << no;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
