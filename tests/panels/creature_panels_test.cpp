@@ -193,9 +193,11 @@ TEST_F(Creature_panels, PagesHoldNineRowsAndStopAtEitherEnd) {
 }
 
 TEST_F(Creature_panels, RowsShowTheMonsterAndWhereItStands) {
-  db_monster& placed = station(add_monster(1, 3), {2, 1, 1}, 2);
-  db_monster& dead = add_monster(2);
-  dead.hp = 0;
+  station(add_monster(1, 3), {2, 1, 1}, 2);
+  const int placed_no = Monster::monster_arr.count();
+  add_monster(2).hp = 0;  // the roster may move as it grows, so the first is found again below
+  const db_monster& placed = Monster::monster_arr[placed_no];
+  const db_monster& dead = Monster::monster_arr.last();
   open_roster();
   EXPECT_THAT(texts(), Contains(fmt::format("B2-1-1")));
   EXPECT_THAT(texts(), Contains(fmt::format("{}/{}", placed.hp, Monster::full_hp(placed))));
