@@ -193,5 +193,48 @@ TEST_F(Build_menu_panel, the_item_list_browses_every_item_and_its_cards_only_sho
   EXPECT_FALSE(shows("btn_item.png")) << "the tool bar closes with it";
 }
 
+// Launches once for each language.
+class Build_panel_texts : public Build_menu_panel {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(Build_panel_texts, fit_every_room_and_item_in_every_language_on_a_phone_screen) {
+  for (const std::string locale : {"en", "zh-TW", "zh-CN"}) {
+    launch_game({.screen = {800, 450}, .locale = locale});
+    for (db_room& room : Room::area_arr) Room::area_stat_arr[room.no].can_use = room.sortt > 0;
+    for (db_equipment_stat& item : Equipment::eq_stat_arr) item.know_yn = item.have_yn = true;
+    open_menu();
+    for (const db_room& room : Room::area_arr) {
+      if (room.sortt == 0) continue;
+      SCOPED_TRACE(fmt::format("{}: room {}", locale, number_of(room.no)));
+      click(fmt::format("tab{}", room.sortt));
+      while (!shows(fmt::format("room_{:03}", number_of(room.no)))) click("btn_arrow_r.png");
+      click(fmt::format("room_{:03}", number_of(room.no)));
+      EXPECT_EQ(spoilt_texts(), Strings{});
+      click("btn_cancel.png");
+    }
+    click("btn_setup.png");
+    EXPECT_EQ(spoilt_texts(), Strings{}) << locale;
+    click("btn_arrow_r.png");
+    EXPECT_EQ(spoilt_texts(), Strings{}) << locale;
+    click("btn_ok.png");
+    click("btn_return.jpg");
+
+    click("btn_function.jpg");
+    click("btn_item.png");
+    for (int eq = 1; eq <= Equipment::eq_arr.count(); ++eq) {
+      SCOPED_TRACE(fmt::format("{}: item {}", locale, eq));
+      if (eq % 10 == 1) {
+        EXPECT_EQ(spoilt_texts(), Strings{});
+      }
+      click(fmt::format("equip_{:03}", eq));
+      EXPECT_EQ(spoilt_texts(), Strings{});
+      click("btn_cancel.png");
+      if (eq % 10 == 0 && eq < Equipment::eq_arr.count()) click("btn_arrow_r.png");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
