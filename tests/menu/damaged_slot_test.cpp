@@ -189,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "resource"}),
     [](const auto& test) { return std::string(test.param.what); });
 
+TEST(Unpacking, stops_at_its_limit_whatever_the_frame_claims) {
+  const std::string json(3 << 20, ' ');  // packs to almost nothing
+  std::string unpacked;
+  EXPECT_EQ(unpack(pack(json), unpacked, 1 << 20), Unpacked::damaged);
+  EXPECT_LE(unpacked.capacity(), std::size_t{2} << 20);
+  EXPECT_EQ(unpack(pack(json), unpacked), Unpacked::whole);
+  EXPECT_EQ(unpacked, json);
+}
+
 TEST_F(Damaged_slots, a_label_that_cannot_be_read_is_damaged_at_start_up) {
   write_bytes(slot_path(slot), "not a saved game");
   Data::init_vars();
