@@ -197,6 +197,8 @@ void clear_area(Saved_game& game, Place place, Room_kind kind) {
   cell.set_room(kind);
   for (db_monster& monster : game.monster_arr) {
     if (place_of(monster) != place) continue;
+    // Its force was counted on guard; in reserve it is counted when the monsters are rebuilt.
+    add_to(game.dungeon_force, -Monster::force_of(monster));
     move_to(monster, Place{});
     monster.at_order = 0;
   }

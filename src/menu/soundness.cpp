@@ -58,6 +58,32 @@ class Checker {
   }
   bool in_play(const auto& record) const { return in_play(record.at_floor, record.at_x, record.at_y); }
 
+  // One that walks away from the centre of its area is heading into the next, which must be there.
+  static bool heading_on(const auto& walker) {
+    return walker.dist > 0 && !walker.dir_back_yn && (is_side(walker.now_dir) || is_stair(walker.now_dir));
+  }
+
+  void check_stride(const auto& walker, const char* what) const {
+    if (!heading_on(walker)) return;
+    const Place next = place_of(walker).toward(walker.now_dir);
+    need(in_grid(next.floor, next.x, next.y), what);
+  }
+
+  // A worker follows its route only on its way to a site or home. The first move is the one under way, or
+  // the one just made if the worker stands at a centre or has crossed into the next area already.
+  void check_route(const db_work_devil& worker) const {
+    const bool walking = worker.work_stat == Work_stat::to_site || worker.work_stat == Work_stat::to_core;
+    if (!walking && worker.work_stat != Work_stat::setting_out) return;
+    check_stride(worker, "a worker walks off the grid");
+    const bool first_done =
+        walking && (worker.now_dir == Direction::none || (worker.dir_back_yn && worker.dist > 0));
+    Place step = place_of(worker);
+    for (int move = first_done ? 2 : 1; move <= worker.target_route.count(); ++move) {
+      step = step.toward(worker.target_route[move]);
+      need(in_grid(step.floor, step.x, step.y), "a worker's route leaves the grid");
+    }
+  }
+
   void check_settings() const {
     need(within(game_.game_level, 1, 6), "the difficulty is not 1 to 6");
     need(within(game_.adv_lv_type, 1, 6), "the adventurers' level rule is not 1 to 6");
@@ -172,6 +198,7 @@ class Checker {
       need(within(worker.dist, 0, Main::room_width), "a worker is too far from its centre");
       need(worker.job_no == 0 || orders.contains(worker.job_no),
            "a worker works on an order that is not there");
+      check_route(worker);
     }
   }
 
@@ -191,6 +218,7 @@ class Checker {
       need(within(adv.max_hp, 1, huge), "an adventurer's hit points are out of range");
       need(in_grid(adv.at_floor, adv.at_x, adv.at_y), "an adventurer is off the grid");
       need(within(adv.dist, 0, Main::room_width), "an adventurer is too far from its centre");
+      check_stride(adv, "an adventurer walks off the grid");
       need(within(adv.max_floor, 0, floor_count() - 1), "an adventurer's deepest floor is out of range");
       need(adv.route_x.count() == adv.route_floor.count() && adv.route_y.count() == adv.route_floor.count(),
            "an adventurer's route is broken");

@@ -7,9 +7,11 @@
 #include "menu/data.hpp"
 #include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
+#include "shell/arithmetic.hpp"
 #include "support/new_game.hpp"
 #include "support/saved_slots.hpp"
 #include "support/staging.hpp"
+#include "world/work_devil.hpp"
 
 namespace tarnwick {
 namespace {
@@ -143,6 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
         Json_damage{"with_a_stranger_in_a_head_list",
                     [](Json& json) { json["floor_people_no_arr"][1].PushBack(77, json.GetAllocator()); },
                     "stranger"},
+        Json_damage{"with_an_adventurer_heading_off_the_grid",
+                    [](Json& json) {
+                      set(json, "/adv_arr/1/at_x", 6);
+                      set(json, "/adv_arr/1/now_dir", number_of(Direction::right));
+                      set(json, "/adv_arr/1/dist", 10);
+                      set(json, "/adv_arr/1/dir_back_yn", false);
+                    },
+                    "walks off the grid"},
+        Json_damage{"with_a_worker_whose_route_leaves_the_grid",
+                    [](Json& json) {
+                      set(json, "/work_devil_arr/1/work_stat", number_of(Work_stat::to_site));
+                      set(json, "/work_devil_arr/1/now_dir", 0);
+                      rapidjson::Value route(rapidjson::kArrayType);
+                      for (int move = 0; move < 8; ++move)
+                        route.PushBack(move == 0 ? 0 : 1, json.GetAllocator());
+                      json["work_devil_arr"][1]["target_route"] = route;
+                    },
+                    "route leaves the grid"},
         Json_damage{"with_an_unknown_talent",
                     [](Json& json) { set(json, "/monster_arr/1/talent_arr/2", 48); }, "talent"},
         Json_damage{"with_a_monster_of_no_kind", [](Json& json) { set(json, "/monster_arr/1/pic", 0); },
@@ -168,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
         Json_damage{"with_a_resource_overdrawn", [](Json& json) { set(json, "/resource_arr/1", 0); },
                     "resource"}),
     [](const auto& test) { return std::string(test.param.what); });
+
+TEST(Unpacking, stops_at_its_limit_whatever_the_frame_claims) {
+  const std::string json(3 << 20, ' ');  // packs to almost nothing
+  std::string unpacked;
+  EXPECT_EQ(unpack(pack(json), unpacked, 1 << 20), Unpacked::damaged);
+  EXPECT_LE(unpacked.capacity(), std::size_t{2} << 20);
+  EXPECT_EQ(unpack(pack(json), unpacked), Unpacked::whole);
+  EXPECT_EQ(unpacked, json);
+}
 
 TEST_F(Damaged_slots, a_label_that_cannot_be_read_is_damaged_at_start_up) {
   write_bytes(slot_path(slot), "not a saved game");

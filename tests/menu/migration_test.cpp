@@ -7,6 +7,7 @@
 #include "catalogue/facility.hpp"
 #include "menu/data.hpp"
 #include "research/research.hpp"
+#include "shell/arithmetic.hpp"
 #include "support/books.hpp"
 #include "support/new_game.hpp"
 #include "support/old_saves.hpp"
@@ -138,6 +139,42 @@ TEST_F(Old_save, whose_adventurer_stands_off_the_grid_loses_it_and_gets_its_item
   int listed = 0;
   for (const List<int>& people : Adv::floor_people_no_arr) listed += people.count();
   EXPECT_EQ(listed, 2);
+  EXPECT_TRUE(books_balance());
+}
+
+TEST_F(Old_save, of_the_first_edition_clears_what_stood_at_the_entrance_and_walks_the_turned_cells) {
+  rapidjson::Document old;
+  old.Parse(old_save(version_number(1, 0, 5)).c_str());
+  // A monster room where the stairs now go, with a monster and an item in it.
+  rapidjson::Value& entrance = old["dungeon_arr"][1][1][1];
+  entrance["area_sort"].SetInt(number_of(Room_kind::monster_room));
+  entrance["eq"].SetInt(5);
+  rapidjson::Value& item = old["eq_stat_arr"][5];
+  item["at_floor"].SetInt(1);
+  item["at_x"].SetInt(1);
+  item["at_y"].SetInt(1);
+  item["have_yn"].SetBool(true);
+  item["adv_stock_yn"].SetBool(false);
+  rapidjson::Value& guard = old["creature_arr"][1];
+  guard["at_x"].SetInt(1);
+  guard["at_y"].SetInt(1);
+  // Water where a cell is turned to soil.
+  rapidjson::Value& turned = old["dungeon_arr"][2][3][1];
+  turned["area_floor_sort"].SetInt(number_of(Terrain::water));
+  turned["terrain_walk_yn"].SetBool(false);
+
+  std::string why;
+  const Checked_game game = Data::read_game(to_json(old), &why);
+  ASSERT_TRUE(game) << why;
+  init_vars_2();
+  Data::Load_game(game);
+
+  EXPECT_EQ(Dungeon::cell({1, 1, 1}).area_sort, Room_kind::stairs_up);
+  EXPECT_EQ(Dungeon::cell({1, 1, 1}).eq, 0);
+  EXPECT_EQ(place_of(Equipment::eq_stat_arr[5]), Place{});
+  EXPECT_TRUE(Equipment::eq_stat_arr[5].have_yn);
+  EXPECT_FALSE(Monster::monster_arr[1].placed());
+  EXPECT_TRUE(Dungeon::cell({2, 3, 1}).terrain_walk_yn);
   EXPECT_TRUE(books_balance());
 }
 
