@@ -41,7 +41,8 @@ TEST_F(Slot_pages, the_title_lists_damaged_slots_refuses_them_and_loads_a_sound_
   EXPECT_TRUE(shows("data2"));  // the list stays
   click("btn_ok.png");
 
-  click_into_saved_game(game(), 1);
+  click("data1");  // from the list that stayed
+  tick(110);       // the fade, and the game's language
   EXPECT_EQ(Dungeon::dungeon_name, "Hollow");
   EXPECT_FALSE(shows("data1"));
 }
