@@ -1,5 +1,6 @@
 #include "shell/lang.hpp"
 #include "support/screen_test.hpp"
+#include "world/dungeon.hpp"
 
 namespace tarnwick {
 namespace {
@@ -18,6 +19,32 @@ TEST_F(Menu_test, CaptionsFollowALanguageThatArrivesAfterItsPageHasClosed) {
   tick();
   EXPECT_TRUE(shows_text(Lang::text_menu_msg));
   EXPECT_FALSE(shows_text("Settings"));
+}
+
+// Each save from day 15 asks, until the player has answered once; the page stays under the prompt.
+TEST_F(Menu_test, SavesAskForARatingFromTheFifteenthDayUntilAnswered) {
+  launch_game();
+  click("btn_menu.jpg");
+  click("btn_save.jpg");
+  Main::game_day = 14;
+  click("data1");
+  EXPECT_FALSE(shows_text(Lang::text_rank_game_1));
+
+  Main::game_day = 15;
+  click("data1");
+  ASSERT_TRUE(shows_text(Lang::text_rank_game_1));
+  game().heard();
+  click("data2");  // under the prompt's cover
+  EXPECT_FALSE(shows_text("2. " + Dungeon::dungeon_name));
+  click("btn_ok.png");
+  const Heard heard = game().heard();
+  EXPECT_EQ(heard.sounds, Strings{"sud_ok"});
+  EXPECT_EQ(heard.links.size(), 1);
+  EXPECT_TRUE(Main::rank_yn);
+
+  click("data2");
+  EXPECT_TRUE(shows_text("2. " + Dungeon::dungeon_name));
+  EXPECT_FALSE(shows_text(Lang::text_rank_game_1));
 }
 
 }  // namespace
