@@ -47,5 +47,38 @@ TEST_F(Menu_test, SavesAskForARatingFromTheFifteenthDayUntilAnswered) {
   EXPECT_FALSE(shows_text(Lang::text_rank_game_1));
 }
 
+// Leaving asks first, and goes only once the screen has faded to black, however often OK is pressed.
+TEST_F(Menu_test, BackToTheTitleAndExitAskAndFadeBeforeTheyLeave) {
+  constexpr int fade_ticks = 100;
+  for (const std::string page : {"btn_restart.jpg", "btn_exit.jpg"}) {
+    SCOPED_TRACE(page);
+    launch_game();
+    click("btn_menu.jpg");
+    click(page);
+    click("btn_cancel.png");
+    EXPECT_TRUE(shows("btn_return.jpg"));  // the board is back
+
+    click(page);
+    game().heard();
+    game().click(*game().find("btn_ok.png"));
+    game().click(*game().find("btn_ok.png"));  // under the fade
+    EXPECT_EQ(sounds(), Strings{"sud_system"});
+    tick(fade_ticks - 1);
+    EXPECT_FALSE(game().exited());
+    EXPECT_TRUE(shows("btn_ok.png"));
+    EXPECT_FALSE(game().music().empty());
+
+    tick();
+    if (page == "btn_exit.jpg") {
+      EXPECT_TRUE(game().exited());
+      EXPECT_TRUE(game().music().empty());
+    } else {
+      tick();
+      EXPECT_TRUE(shows("btn_1"));
+      EXPECT_EQ(game().music(), "sud_op");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
