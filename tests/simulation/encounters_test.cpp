@@ -215,6 +215,13 @@ TEST_F(Encounters, each_sound_is_heard_once_a_pass_and_a_crash_anywhere_drowns_t
   EXPECT_EQ(listener.sounds.size(), 2) << "a crash on a floor that is not shown is not heard";
 }
 
+TEST_F(Encounters, a_room_is_struck_on_arrival_however_lately_the_last_one_was) {
+  build(Room_kind::farm, hall);
+  arriving_at(hall).battle_cd_time = Adv::battle_cd_time;
+  run(1);
+  EXPECT_EQ(Dungeon::cell(hall).room_hp, 90);
+}
+
 TEST_F(Encounters, the_core_falls_to_ten_blows_a_second_apart_and_costs_a_fifth_of_everything) {
   arriving_at(Dungeon::core_place());
   const Listener listener;
