@@ -94,6 +94,18 @@ TEST_F(Upkeep, a_dead_dog_is_paid_for_after_the_traps_and_comes_back_whole) {
   EXPECT_EQ(gained(Resource::soul), -40);
 }
 
+TEST_F(Upkeep, a_dog_is_cheaper_and_quicker_to_bring_back_on_a_floor_with_kennel_effects) {
+  build(Room_kind::hex_altar, {2, 3, 1});    // 10 % off the price
+  build(Room_kind::hounds_rest, {2, 4, 1});  // 10 % off the wait
+  db_doggy& dog = Doggy::doggy_arr[1];
+  dog.live_yn = dog.doggy_running_yn = false;
+  dog.running_time = 0;
+
+  EXPECT_EQ(run_until([&] { return dog.live_yn; }), 1080);
+  EXPECT_EQ(gained(Resource::bone), -9);
+  EXPECT_EQ(gained(Resource::soul), -36);
+}
+
 TEST_F(Upkeep, production_rooms_deliver_and_pay_again_unless_they_are_broken) {
   facility_in(Room_kind::farm, {2, 3, 1}).running_time = Func::farm_restore_time;
   const db_facility& broken = facility_in(Room_kind::alchemy, {2, 4, 1});
