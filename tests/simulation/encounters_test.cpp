@@ -189,6 +189,39 @@ TEST_F(Encounters, a_broken_room_loses_its_effect_once_and_monsters_keep_their_s
   build(Room_kind::open_floor, {2, 3, 1});
 }
 
+TEST_F(Encounters, each_sound_is_heard_once_a_pass_and_a_crash_anywhere_drowns_the_blows) {
+  const auto struck_down = [](Place place) {
+    db_adventurer& adv = add_adventurer(place);
+    adv.hp = 0;
+    adv.stat = Adv_stat::dying;
+  };
+  const auto striking = [](Place farm, int room_hp) {
+    build(Room_kind::farm, farm);
+    Dungeon::cell(farm).room_hp = room_hp;
+    arriving_at(farm);
+  };
+  const Listener listener;
+
+  struck_down(hall);
+  struck_down(hall);
+  struck_down({1, 4, 2});
+  striking({2, 4, 3}, 100);
+  striking({1, 4, 3}, 10);
+  run(1);
+  EXPECT_THAT(listener.sounds, ElementsAre(Battle_sound::man_dead, Battle_sound::room_break));
+
+  striking({1, 5, 3}, 10);
+  run(1);
+  EXPECT_EQ(listener.sounds.size(), 2) << "a crash on a floor that is not shown is not heard";
+}
+
+TEST_F(Encounters, a_room_is_struck_on_arrival_however_lately_the_last_one_was) {
+  build(Room_kind::farm, hall);
+  arriving_at(hall).battle_cd_time = Adv::battle_cd_time;
+  run(1);
+  EXPECT_EQ(Dungeon::cell(hall).room_hp, 90);
+}
+
 TEST_F(Encounters, the_core_falls_to_ten_blows_a_second_apart_and_costs_a_fifth_of_everything) {
   arriving_at(Dungeon::core_place());
   const Listener listener;

@@ -44,6 +44,25 @@ TEST_F(Upkeep, a_dead_monster_revives_once_its_wait_is_over_and_it_can_be_paid_f
   EXPECT_EQ(gained(Resource::soul), -monster.soul);
 }
 
+TEST_F(Upkeep, a_revival_waits_longer_for_each_level_and_costs_less_for_a_talent) {
+  Monster::monster_revival_time = 480;
+  Monster::monster_talent_arr.push({.sortt = Talent_sort::cheap_revival, .num = 30});
+  db_monster& monster = add_monster(1, 10);
+  monster.talent_arr[1] = Monster::monster_talent_arr.count();
+  monster.bone = 50;
+  monster.soul = 0;
+  monster.resentment = 10;
+  monster.hp = 0;
+
+  run(959);
+  EXPECT_FALSE(monster.alive());
+  run(1);
+  EXPECT_EQ(monster.hp, Monster::full_hp(monster));
+  EXPECT_EQ(gained(Resource::bone), -35);
+  EXPECT_EQ(gained(Resource::soul), 0);
+  EXPECT_EQ(gained(Resource::resentment), -7);
+}
+
 TEST_F(Upkeep, a_spent_trap_waits_for_its_cut_price_and_charges_for_its_cut_time) {
   build(Room_kind::master_trapworks, {2, 3, 1});
   db_facility& trap = facility_in(Room_kind::trap, hall);
@@ -73,6 +92,18 @@ TEST_F(Upkeep, a_dead_dog_is_paid_for_after_the_traps_and_comes_back_whole) {
   EXPECT_EQ(run_until([&] { return dog.live_yn; }), 1200);
   EXPECT_EQ(dog.hp, 20);
   EXPECT_EQ(gained(Resource::soul), -40);
+}
+
+TEST_F(Upkeep, a_dog_is_cheaper_and_quicker_to_bring_back_on_a_floor_with_kennel_effects) {
+  build(Room_kind::hex_altar, {2, 3, 1});    // 10 % off the price
+  build(Room_kind::hounds_rest, {2, 4, 1});  // 10 % off the wait
+  db_doggy& dog = Doggy::doggy_arr[1];
+  dog.live_yn = dog.doggy_running_yn = false;
+  dog.running_time = 0;
+
+  EXPECT_EQ(run_until([&] { return dog.live_yn; }), 1080);
+  EXPECT_EQ(gained(Resource::bone), -9);
+  EXPECT_EQ(gained(Resource::soul), -36);
 }
 
 TEST_F(Upkeep, production_rooms_deliver_and_pay_again_unless_they_are_broken) {
