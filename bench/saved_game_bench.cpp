@@ -4,6 +4,7 @@
 
 #include "app/reset.hpp"
 #include "menu/data.hpp"
+#include "menu/slot_file.hpp"
 #include "platform/storage.hpp"
 #include "support/late_game.hpp"
 #include "support/scratch_folder.hpp"
@@ -44,6 +45,9 @@ void late_game_save(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     if (!Data::Save_game(1)) state.SkipWithError("the save failed");
   }
+  constexpr double megabyte = 1 << 20;
+  state.counters["json_MB"] = static_cast<double>(Data::state_json().size()) / megabyte;
+  state.counters["slot_MB"] = static_cast<double>(std::filesystem::file_size(slot_path(1))) / megabyte;
 }
 BENCHMARK(late_game_save)->Unit(benchmark::kMillisecond)->Iterations(10);
 
