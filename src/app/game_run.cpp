@@ -1,16 +1,15 @@
 #include "app/game_run.hpp"
 
+#include "menu/rank_game.hpp"
+#include "panels/area_click.hpp"
 #include "panels/build_menu.hpp"
 #include "panels/equip_click.hpp"
-#include "widgets/dialogs.hpp"
+#include "panels/monster_click.hpp"
+#include "panels/promotion_click.hpp"
+#include "research/research_click.hpp"
 
 namespace tarnwick {
 namespace {
-
-// WIRE: goes when every panel below is in.
-Panel& open_missing(Group& owner) {
-  return open_panel<Notice>(owner, "");
-}
 
 bool auto_save() {
   return Data::Save_game(Data::auto_save_slot);
@@ -25,6 +24,7 @@ Game_run::Game_run(Exits exits, const bool& active)
       area_layer_(&add_group()),
       boxes_(&add<Boxes>()) {
   Sud::play_theme(Sud::now_bg);
+  Monster_click::rate_prompt = [](Panel& roster) -> Panel& { return roster.open_instead<Rank_game>(); };
   show_board();
   every_tick([this] { game_process(); });
 
@@ -40,14 +40,14 @@ void Game_run::show_board() {
   const Tool_bar_panels panels{
       .build = opener_of<Build_menu>,
 
-      .research = open_missing,  // WIRE
+      .research = opener_of<Research_click>,
 
       .menu = [this](Group& owner) -> Panel& { return open_menu(owner); },
 
       .equipment = opener_of<Equip_click>,
 
-      .monsters = open_missing,   // WIRE
-      .promotion = open_missing,  // WIRE
+      .monsters = opener_of<Monster_click>,
+      .promotion = opener_of<Promotion_click>,
   };
   screen_ = &screen_layer_->add<Play_screen>(
       Play_screen::Services{panels, [this](Place place) { open_area(place); }, auto_save});
@@ -65,12 +65,7 @@ bool Game_run::auto_speed_run_yn() const {
 }
 
 void Game_run::open_area(Place place) {
-  Panel& panel = open_missing(*area_layer_);  // WIRE: the area panel
-  // WIRE: the position of its board goes with this tutorial
-  if (Dungeon::cell(place).area_sort == Room_kind::throne)
-    boxes_->Msg_many.stage_start(Tutorial::throne_opened);
-
-  panel.on_close([this] {
+  open_panel<Area_click>(*area_layer_, place).on_close([this] {
     events().refresh_map();
     boxes_->Msg_many.stage_start(Tutorial::area_closed_after_item);
     boxes_->Msg_many.stage_start(Tutorial::area_closed_after_trap);

@@ -42,6 +42,8 @@ void collapse_room(Place place) {
   Build_room_click::build_room(Room_kind::rubble, place);
   for (db_adventurer& adv : Adv::adv_arr) {
     if (place_of(adv) != place) continue;
+    // One that was vanishing dies from the start instead, and so leaves what the dead leave.
+    if (adv.stat != Adv_stat::dying) adv.stat_timer = 0;
     adv.hp = 0;
     adv.stat = Adv_stat::dying;
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/lang.hpp"
 
@@ -48,6 +49,9 @@ struct Data {
   // The first step of a load, which leaves the running game alone. A slot that is refused is marked as
   // damaged in `savedata_arr`; its file is not touched.
   static Checked_game check_slot(int slot);
+  // The part of that step after unpacking: the slot's JSON read, brought up to date and checked. A refused
+  // one leaves the reason in `why`.
+  static Checked_game read_game(std::string_view json, std::string* why = nullptr);
 
   // The second step, after `init_vars_2`: makes `game` the running game, with its difficulty applied.
   // Its language, volumes and window size are set, but it is for the caller to put them into effect.

@@ -23,6 +23,11 @@ constexpr double icon_width = 50;  // a caption keeps as clear of its button's r
 
 }  // namespace
 
+Menu_click::Menu_click(Restarts restarts) : Panel(Shade::dark), restarts_(std::move(restarts)) {
+  // The language page may be left before the language that was picked has arrived.
+  keep(Lang::texts_loaded.listen([this] { redraw(); }));
+}
+
 void Menu_click::show_board() {
   const double middle = std::floor(Main::s_width / 2.0);
   const Picture& back = Other_pic::btn_return_pic;

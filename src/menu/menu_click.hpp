@@ -18,7 +18,7 @@ class Menu_click : public Panel {
     Action window_resized;
   };
 
-  explicit Menu_click(Restarts restarts) : Panel(Shade::dark), restarts_(std::move(restarts)) {}
+  explicit Menu_click(Restarts restarts);
 
   void open_window_page();
 

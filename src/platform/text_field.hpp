@@ -32,6 +32,7 @@ class Text_field : public Node {
 
   const std::string& text() const { return text_; }
   void set_text(std::string text);
+  const Text_format& format() const { return format_; }
   void set_format(Text_format format);
 
   const Text_layout& layout() const;

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "menu/data_load_click.hpp"
 #include "shell/pictures.hpp"
 #include "shell/text.hpp"
+#include "title/backdrop.hpp"
 #include "title/setup_steps.hpp"
 #include "widgets/lang_click.hpp"
 
@@ -106,7 +108,11 @@ void Open::open_step_3() {
 }
 
 void Open::open_load_list() {
-  // WIRE: the load list
+  auto& list = open_instead<Data_load_click>(Shade::no_cover);
+  add_backdrop(list);
+  list.on_close([this, &list] {
+    if (list.chosen) exits_.load(list.chosen);
+  });
 }
 
 }  // namespace tarnwick

@@ -79,6 +79,8 @@ void Dungeon_mc::show_board() {
 void Dungeon_mc::add_tiles() {
   Group& tiles = add_group();
   area_board_mc_arr_.clear();
+  columns_ = Dungeon::dungeon_width;
+  rows_ = Dungeon::dungeon_height;
   Dungeon::for_each_place(floor_, [&](Place place) {
     auto& made = tiles.add<Room_mc>(place);
     made.move_to(corner_of(place.x, place.y));
@@ -137,9 +139,12 @@ void Dungeon_mc::look_at(Place place) {
   move_to(viewing_area().centre() - corner_of(place.x + 1, place.y + 1) * scale());
 }
 
+// By the grid that the board was drawn for, which the model's may have outgrown since.
 Room_mc* Dungeon_mc::tile(Place place) {
-  if (place.floor != floor_ || !Dungeon::in_play(place)) return nullptr;
-  return area_board_mc_arr_.at((place.x - 1) * Dungeon::dungeon_height + place.y - 1);
+  if (place.floor != floor_ || place.x < 1 || place.x > columns_ || place.y < 1 || place.y > rows_) {
+    return nullptr;
+  }
+  return area_board_mc_arr_.at((place.x - 1) * rows_ + place.y - 1);
 }
 
 Adv_mc* Dungeon_mc::adventurer(int idd) {

@@ -45,6 +45,8 @@ class Dungeon_mc : public Group {
   bool drag_active_yn_ = false;  // the last press moved the map, so its release is no click
 
   int floor_ = 0;
+  int columns_ = 0;  // of the tiles drawn
+  int rows_ = 0;
   std::vector<Room_mc*> area_board_mc_arr_;  // column by column
   Group* figures_ = nullptr;
   std::unordered_map<int, Adv_mc*> adv_mc_arr_;  // these two by `idd`

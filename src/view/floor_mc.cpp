@@ -14,11 +14,18 @@ namespace {
 constexpr int floors_per_scroll = 5;
 constexpr int dots_per_row = 5;
 
+// A phone's screen holds five; a desktop window holds ten, unless it is too low for them.
+int tab_slots(double height) {
+  if (!Main::on_desktop()) return 5;
+  const double tabs = height - Other_pic::arrow_up_pic.height() - Other_pic::arrow_down_pic.height();
+  return std::clamp(static_cast<int>(tabs / Other_pic::floor_tab_pic.height()), 1, 10);
+}
+
 }  // namespace
 
-Floor_mc::Floor_mc(std::function<void(int)> floor_chosen)
+Floor_mc::Floor_mc(std::function<void(int)> floor_chosen, double height)
     : floor_chosen_(std::move(floor_chosen)),
-      app_floor_(Main::on_desktop() ? 10 : 5),
+      app_floor_(tab_slots(height)),
       unshow_floor_(std::max(0, Dungeon::now_floor - floors_per_scroll)) {
   show_board();
 }

@@ -11,7 +11,8 @@ namespace tarnwick {
 // The column of floor tabs, each with a dot for every adventurer on that floor, up to ten.
 class Floor_mc : public Group {
  public:
-  explicit Floor_mc(std::function<void(int floor)> floor_chosen);
+  // `height` is the room that it has down to the screen's bottom edge.
+  Floor_mc(std::function<void(int floor)> floor_chosen, double height);
 
   void show_board();
   void refresh_dots(int floor);
@@ -23,7 +24,7 @@ class Floor_mc : public Group {
   void scroll_by(int floors);
 
   std::function<void(int)> floor_chosen_;
-  int app_floor_;                                              // tabs on a page
+  int app_floor_;                                              // tab slots on a page
   int unshow_floor_;                                           // floors above the first tab
   std::map<int, Slots<Bitmap*, 10>> floor_people_num_mc_arr_;  // by floor, for the tabs on the page
 };

@@ -12,6 +12,13 @@ namespace tarnwick {
 namespace {
 
 constexpr int highest_no = 99'999;
+constexpr double lowest_icon = 80;  // the bottom of the first icon's slot, from the screen's bottom edge
+constexpr double icon_step = 45;
+constexpr double column_width = 45;  // from the tray's left edge to the screen's right edge
+
+Point place_of_icon(int slot) {
+  return {0, Main::s_height - lowest_icon - icon_step * slot};
+}
 
 void draw_icon(Group& icon, const db_hint& hint) {
   if (hint.typee == Hint_kind::room_destroyed || hint.typee == Hint_kind::room_collapsed) {
@@ -48,19 +55,26 @@ void pop_up(Group& icon) {
 
 }  // namespace
 
+Hint_mc::Hint_mc(std::function<void(Place)> look_at, double top)
+    : look_at_(std::move(look_at)),
+      capacity_(std::clamp(static_cast<int>((Main::s_height - lowest_icon - top) / icon_step), 1,
+                           Main::on_desktop() ? 5 : 3)) {}
+
 void Hint_mc::make_new_hint(Hint_kind kind, const std::string& text, int target, Place place) {
   Sud::play(Sud::hint_2_sound);
-  const int capacity = Main::on_desktop() ? 5 : 3;
-  if (hint_order_.count() == capacity) dismiss(1);
+  if (hint_order_.count() == capacity_) dismiss(1);
   hint_no_ = hint_no_ % highest_no + 1;
   hint_order_.push({hint_no_, kind, text, target, place});
   pop_up(add_icon(hint_order_.count()));
 }
 
 Group& Hint_mc::add_icon(int slot) {
-  Group& icon =
-      add_group({0, Main::s_height - 80.0 - 45 * slot}, fmt::format("hint_{:05}", hint_order_[slot].no));
+  Group& icon = add_group(place_of_icon(slot), fmt::format("hint_{:05}", hint_order_[slot].no));
   draw_icon(icon, hint_order_[slot]);
+  // A room's picture is wider than the column, and moves in from the screen's edge.
+  if (const double overhang = icon.own_bounds().right() - column_width; overhang > 0) {
+    icon.move_to(place_of_icon(slot) - Point{overhang, 0});
+  }
   icon.on_click(with_sound(Sud::ok_sound, [this, slot] { read(slot); }));
   icon.on_right_click(with_sound(Sud::cancel_sound, [this, slot] { dismiss(slot); }));
   return icon;

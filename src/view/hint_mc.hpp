@@ -21,8 +21,9 @@ struct db_hint {
 // The tray of notifications, the newest on top. A click reads one, and a right click dismisses it.
 class Hint_mc : public Group {
  public:
-  // `look_at` brings the map to an area, for the Go button.
-  explicit Hint_mc(std::function<void(Place)> look_at) : look_at_(std::move(look_at)) {}
+  // `look_at` brings the map to an area, for the Go button. No icon rises above `top`, which keeps a low
+  // window's tray clear of what stands over it.
+  Hint_mc(std::function<void(Place)> look_at, double top);
 
   void make_new_hint(Hint_kind kind, const std::string& text, int target, Place place);
 
@@ -33,6 +34,7 @@ class Hint_mc : public Group {
   void follow_carrier(int item) const;
 
   std::function<void(Place)> look_at_;
+  int capacity_;
   List<db_hint> hint_order_;  // oldest first
   int hint_no_ = 0;
 };

@@ -31,13 +31,13 @@ Play_screen::Play_screen(Services services) : services_(std::move(services)) {
   map_ = &add<Dungeon_mc>([this](Place place) { room_active(place); });
   add<Score_board_click>().move_to({3, 40});
 
-  add<Scale_bar_mc>([this](double scale) {
-    map_->zoom(scale);
-  }).move_to({right - 40, Main::on_desktop() ? 90.0 : 50.0});
-  tray_ = &add<Hint_mc>([this](Place place) { set_trace_location(place); });
+  auto& zoom = add<Scale_bar_mc>([this](double scale) { map_->zoom(scale); });
+  zoom.move_to({right - 40, Main::on_desktop() ? 90.0 : 50.0});
+  tray_ = &add<Hint_mc>([this](Place place) { set_trace_location(place); }, zoom.bounds().bottom());
   tray_->move_to({right - 45, 0});
-  floors_ = &add<Floor_mc>([this](int floor) { show_floor(floor); });
-  floors_->move_to({3, 170});
+  constexpr Point floors_place{3, 170};
+  floors_ = &add<Floor_mc>([this](int floor) { show_floor(floor); }, bottom - floors_place.y);
+  floors_->move_to(floors_place);
   auto& resources = add<Resource_mc>();
   resources.move_to({right - resources.width(), bottom - resources.height()});
   auto& strip = add<Adv_stat_click>();

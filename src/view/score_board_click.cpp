@@ -15,7 +15,7 @@ Score_board_click::Score_board_click() {
     const double y = (slot - 1) * 30;
     add_picture(Goal_pic::goal_pic_arr[goal], {3, y});
     values_[slot] = &add_text(short_number(goal_value(goal)), Text::textfo20_whi,
-                              {44, y, 72, 30, Align::right, Overflow::shrink, true});
+                              {44, y, 74, 30, Align::right, Overflow::shrink, true});
   }
   every_tick([this] {
     if (++timer_ == Main::fps_num / 2) refresh();

@@ -34,7 +34,7 @@ void Confirm_click::show_board() {
   Board& board = add_board(Other_pic::board_1_pic);
   board.add_heading(content_text_, Text::textfo20_bla);
   board.add_cancel(leave());
-  board.add_ok(with_sound(Sud::cancel_sound, [this] {
+  board.add_ok(with_sound(ok_sound_, [this] {
     confirmed = true;
     close();
   }));

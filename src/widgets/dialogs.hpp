@@ -29,10 +29,11 @@ class Notice : public Panel {
   Action go_;
 };
 
-// A question with OK and Cancel.
+// A question with OK, which plays `ok_sound`, and Cancel.
 class Confirm_click : public Panel {
  public:
-  explicit Confirm_click(std::string question) : Panel(Shade::light), content_text_(std::move(question)) {}
+  explicit Confirm_click(std::string question, Sud::Sound ok_sound = Sud::cancel_sound)
+      : Panel(Shade::light), content_text_(std::move(question)), ok_sound_(ok_sound) {}
 
   bool confirmed = false;
 
@@ -40,6 +41,7 @@ class Confirm_click : public Panel {
   void show_board() override;
 
   std::string content_text_;
+  Sud::Sound ok_sound_;
 };
 
 // Asks for a name, and hands it over exactly as it was typed, even if it is empty.

@@ -11,6 +11,7 @@ class Pager {
   explicit Pager(int page_size) : page_size_(page_size) {}
 
   int page_size() const { return page_size_; }
+  int page_start() const { return page_start_; }  // the entries before this page
   void rewind() { page_start_ = 0; }
 
   // Calls `visit(index, row)` for each entry of the page: `index` counts the list from 1, `row` the page from

@@ -36,10 +36,12 @@ T pick_from(const List<T>& candidates) {
   return candidates[random_pick(candidates.count())];
 }
 
+// 0 under a rule that is none of the six.
 int base_level() {
+  if (Adv::adv_lv_type < 1 || Adv::adv_lv_type > level_rules.count()) return 0;
   const Level_rule rule = level_rules[Adv::adv_lv_type];
   const int progress = rule.by_force ? Dungeon::dungeon_force : Main::game_day;
-  return std::clamp(1 + progress / rule.per_level, 1, highest_base_lv);
+  return std::min(1 + progress / rule.per_level, highest_base_lv);
 }
 
 int level_for(int roll, int base_lv) {

@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "build/work_orders.hpp"
+#include "catalogue/doggy.hpp"
 #include "catalogue/equipment.hpp"
+#include "catalogue/facility.hpp"
 #include "research/research.hpp"
 #include "shell/lang.hpp"
+#include "support/books.hpp"
 #include "support/fresh_game.hpp"
+#include "support/random_play.hpp"
 #include "world/adv.hpp"
 #include "world/monster.hpp"
+#include "world/work_devil.hpp"
 
 namespace tarnwick {
 namespace {
@@ -22,6 +28,40 @@ TEST_F(Reset, HarderGamesStartRicher) {
     EXPECT_THAT(amounts, testing::ElementsAre(9000 * factor, 6000 * factor, 400 * factor, 50, 150));
   }
   EXPECT_EQ(Main::adv_adj_num, 12);
+}
+
+TEST_F(Reset, ANewGameAfterAPlayedOneKeepsNothingButTheHighestScores) {
+  ASSERT_TRUE(Random_play().play(2));
+  ASSERT_GT(Main::highest_force, 7);
+  const int highest_reputation = Main::highest_reputation;
+  const int highest_force = Main::highest_force;
+
+  start_new_game();
+  EXPECT_EQ(
+      (std::array{Main::game_day, Main::game_timer, Main::run_speed, Main::room_build_num, Main::limit_adv}),
+      (std::array{1, 0, 1, 7, 200}));
+  EXPECT_TRUE(Main::daytime_yn);
+  EXPECT_THAT(
+      (std::array{Main::adv_kills, Main::adv_escape, Main::trap_trigger, Main::doggy_dead,
+                  Main::monster_create, Main::bone_collect, Main::soul_collect, Main::resentment_collect,
+                  Main::rp_collect, Main::food_collect, Main::now_eq_reputation, Main::now_ad_reputation}),
+      testing::Each(0));
+  EXPECT_TRUE(Monster::monster_arr.empty());
+  EXPECT_TRUE(Adv::adv_arr.empty());
+  EXPECT_TRUE(Build_click::work_order_arr.empty());
+  EXPECT_EQ(Doggy::doggy_arr.count(), 5);
+  EXPECT_TRUE(Doggy::doggy_2_arr.empty());
+  for (int kind = 1; kind <= facility_kind_count; ++kind) {
+    EXPECT_EQ(facility_type(Facility_kind{kind}).records.count(), kind == 1 ? 2 : 0)
+        << "facility kind " << kind;
+  }
+  ASSERT_EQ(Work_devil::work_devil_arr.count(), 1);
+  EXPECT_EQ(place_of(Work_devil::work_devil_arr[1]), Dungeon::core_place());
+  EXPECT_EQ(Dungeon::dungeon_force, 7);
+  EXPECT_EQ(Dungeon::dungeon_reputation, 0);
+  EXPECT_EQ(Main::highest_reputation, highest_reputation);
+  EXPECT_EQ(Main::highest_force, highest_force);
+  EXPECT_TRUE(books_balance());
 }
 
 TEST_F(Reset, AnotherLanguageRenamesTheCataloguesAndLeavesTheGameAlone) {

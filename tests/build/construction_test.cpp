@@ -107,6 +107,25 @@ TEST_F(Construction, a_collapse_kills_and_is_announced_with_the_room_that_stood)
   EXPECT_EQ(heard.hints[0].place, hall);
 }
 
+TEST_F(Construction, one_caught_in_a_collapse_as_it_vanishes_dies_with_its_drops) {
+  build(herb, hall);
+  for (int floor = 1; floor <= 2; ++floor) {
+    Dungeon::for_each_place(floor, [](Place place) {
+      if (place != hall) place_order(open_floor, place);
+    });
+  }
+  db_adventurer& adv = add_adventurer(hall);
+  adv.stat = Adv_stat::leaving;
+  adv.stat_timer = Main::fps_num / 2;
+  const int bone = gained(Resource::bone);
+
+  Build_room_click::collapse_event(Collapse::small);
+  run_until([] { return Adv::adv_arr.empty(); });
+
+  EXPECT_EQ(Main::adv_kills, 1);
+  EXPECT_GT(gained(Resource::bone), bone);
+}
+
 TEST_F(Construction, a_large_collapse_takes_about_half_of_the_neighbours) {
   constexpr int trials = 200;
   int fallen = 0;

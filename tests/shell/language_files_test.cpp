@@ -3,9 +3,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/lang.hpp"
@@ -14,7 +16,11 @@ namespace tarnwick {
 namespace {
 
 using Keys = std::multiset<std::string>;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::IsSubsetOf;
+
+constexpr std::array suffixes{"en", "zh_tw", "zh_cn"};
 
 Keys keys_that_the_game_reads() {
   Keys keys;
@@ -30,7 +36,7 @@ std::vector<std::string> without(const Keys& keys, const Keys& others) {
 
 TEST(Language_files, hold_exactly_the_keys_that_the_game_reads_and_none_is_empty) {
   const Keys wanted = keys_that_the_game_reads();
-  for (const char* suffix : {"en", "zh_tw", "zh_cn"}) {
+  for (const char* suffix : suffixes) {
     const std::string path = fmt::format("{}/lang/tarnwick_s_{}.xml", TARNWICK_SOURCE_DIR, suffix);
     SCOPED_TRACE(path);
     pugi::xml_document file;
@@ -44,6 +50,40 @@ TEST(Language_files, hold_exactly_the_keys_that_the_game_reads_and_none_is_empty
     }
     EXPECT_THAT(without(wanted, held), IsEmpty()) << "missing";
     EXPECT_THAT(without(held, wanted), IsEmpty()) << "never read, or there twice";
+  }
+}
+
+// The releases as the change notes write them, each with its number of notes, in file order.
+std::vector<std::pair<std::string, int>> releases_noted_in(const pugi::xml_document& file) {
+  std::vector<std::pair<std::string, int>> releases;
+  const auto notes = file.child("data").children("version");
+  for (auto note = std::next(notes.begin()); note != notes.end(); ++note) {
+    const std::string release = note->attribute("num").value();
+    EXPECT_STRNE(note->attribute("content").value(), "") << release;
+    if (releases.empty() || releases.back().first != release) releases.emplace_back(release, 0);
+    ++releases.back().second;
+  }
+  return releases;
+}
+
+TEST(Change_notes, tell_the_same_releases_in_every_language_and_only_those_that_the_game_asks_for) {
+  const std::set<std::string> asked_for{"1.0101", "1.0103", "1.0104", "1.0105", "1.0109",
+                                        "1.0117", "1.0118", "1.0119", "1.0121", "1.0122"};
+  std::vector<std::pair<std::string, int>> english;
+  for (const char* suffix : suffixes) {
+    const std::string path = fmt::format("{}/update/update_{}.xml", TARNWICK_SOURCE_DIR, suffix);
+    SCOPED_TRACE(path);
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_file(path.c_str()));
+    const pugi::xml_node placeholder = file.child("data").child("version");
+    EXPECT_STREQ(placeholder.attribute("num").value(), "1");  // never shown
+
+    const auto releases = releases_noted_in(file);
+    std::set<std::string> numbers;
+    for (const auto& [release, count] : releases) numbers.insert(release);
+    EXPECT_THAT(numbers, IsSubsetOf(asked_for));
+    if (english.empty()) english = releases;
+    EXPECT_THAT(releases, ElementsAreArray(english));
   }
 }
 

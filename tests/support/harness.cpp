@@ -6,6 +6,15 @@
 #include "platform/random.hpp"
 #include "platform/storage.hpp"
 
+// The font library keeps what it has read until the process ends, which the leak checker would report
+// after every test that lays out a text.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+  return "print_suppressions=0";
+}
+
 namespace tarnwick {
 namespace {
 

@@ -35,6 +35,21 @@ TEST_F(Arrivals, LevelsGatherAroundWhatTheRuleGives) {
   }
 }
 
+TEST_F(Arrivals, ARuleOutsideTheSixGivesBaseLevelZero) {
+  Adv::adv_lv_type = 0;
+  std::map<int, int> at_level;
+  for (int n = 0; n < 2000; ++n) {
+    const db_adventurer& adv = admit();
+    ++at_level[adv.lv];
+    if (adv.lv == 0) {
+      EXPECT_EQ(adv.sati_point, 0);
+    }
+    EXPECT_EQ(adv.eq, 0);  // items want a base level of 1 or more
+  }
+  EXPECT_GT(at_level[0], 1200);
+  EXPECT_EQ(at_level.rbegin()->first, 10);
+}
+
 TEST_F(Arrivals, StrengthIsScaledByTheDifficultyBeforeItGrows) {
   start_new_game({.setting_adv_force = 1});  // half of 20, 10, 10, and of 5, 1, 2 a level
   for (int n = 0; n < 50; ++n) {

@@ -1,8 +1,8 @@
 """Icons of the goals, bright enough for a black ground."""
 
-from arms import fist, hammer, sword
+from arms import falchion, fist, hammer
 from emblems import banner, bone, drop, halo, spike_trap
-from faces import angry_spirit, dog, hatchling, knight_helm
+from faces import angry_spirit, dog, hatchling
 from pen import (BLUE, BRONZE, FIRE, GOLD, GREEN, ICE, MIST, RED, SKIN, STEEL, WHITE, WOOD, at, body, figure,
                  flat, icon, line, oval, rod, shine, slab, symmetric)
 
@@ -17,10 +17,24 @@ def fleeing_hero():
             body("M44 28C38 -6 84 -10 88 15L62 16L58 30Z", STEEL), at(drop(ICE), 30, 10, 0.2, 110)]
 
 
+def slain_hero():
+    """A hero on his back, with the dungeon's sword in him."""
+    hero = [rod("M44 62L40 76L40 88", STEEL, 13), rod("M56 62L62 74L64 88", STEEL, 13),
+            rod("M38 38L24 50L18 64", SKIN, 11),
+            body("M32 30L68 30L66 68L34 68Z", BLUE, line("M34 58L66 58", GOLD.base, 7)),
+            rod("M62 38L76 50L82 62", SKIN, 11),
+            body(oval(50, 14, 20), SKIN, line("M38 10L46 19M46 10L38 19M54 10L62 19M62 10L54 19", width=4.4)),
+            body("M28 14C26 -14 74 -14 72 14L66 9Q50 -2 34 9Z", STEEL)]
+    return [at(figure(hero), 50, 66, 1, -90), at(falchion(), 58, 34, 0.56, 198)]
+
+
 def sprung_trap():
-    """A spike trap that has caught a hero's boot."""
-    boot = body("M28 8H62L60 42Q92 44 92 70H26Q22 56 30 42Z", ICE, flat("M0 0H100V22H0Z", GOLD.base))
-    return [at(figure(spike_trap(RED)), 50, 54, 0.94), at(figure(boot), 52, 30, 0.7, -18)]
+    """A spike trap that has caught a hero's boot between its spikes."""
+    boot = body("M30 6H60L60 44Q90 46 94 70H26Q22 56 30 44Z", BRONZE, flat("M0 0H100V18H0Z", GOLD.base),
+                line("M28 60H94", BRONZE.shade, 5))
+    side_left, side_right, middle, base = spike_trap(RED)
+    return [at(figure(middle, base), 50, 58, 0.94), at(figure(boot), 54, 36, 0.72, -14),
+            at(figure(side_left, side_right), 50, 58, 0.94), line("M16 22L8 14M84 24L92 14", GOLD.light, 5)]
 
 
 def soul_wisp():
@@ -54,8 +68,7 @@ def pictures():
     goals = {
         "reputation": banner(),
         "force": fist(RED, GOLD),
-        "adv_kill": [at(sword(), 64, 36, 0.86, -128),
-                     at(knight_helm(slain=True), 42, 58, 0.86, -16, flip=True)],
+        "adv_kill": slain_hero(),
         "adv_escape": fleeing_hero(),
         "trapping": sprung_trap(),
         "doggy_dead": at([dog(BRONZE, fallen=True), halo(0)], turn=-12),

@@ -13,27 +13,36 @@ BELLY = "#f3dc9c"
 
 
 def cairn_golem():
-    """A heap of mossy boulders woken by a rune."""
-    crack = shaded(STONE, .7)
+    """A heap of mossy boulders woken by a rune, with both fists raised to pound."""
+    crack, fist = shaded(STONE, .7), shaded(STONE, .2)
+    knuckles = "M{0} 20L{1} 22M{0} 27L{1} 29M{0} 34L{1} 35"
     return [
-        form("M24 56L76 54L80 80L68 97L32 97L20 80Z", STONE,
-             line("M30 86L38 88L40 96M70 70L63 76", crack, 1.4), depth=5),
-        vein("M50 72L57 81L50 91L43 81ZM50 78L50 84", RUNE),
-        form("M5 74L20 70L29 80L26 95L10 97L3 88ZM94 74L80 70L71 81L75 96L91 96L97 87Z", STONE,
-             line("M11 88L12 96M19 88L19 96M81 88L82 96M89 87L88 96", crack), depth=3),
-        form("M3 58L10 42L26 39L33 52L28 70L10 72Z", STONE,
-             patch("M0 36L34 36L32 50Q26 47 23 53Q18 48 14 55Q9 50 2 56Z", MOSS)),
-        form("M97 56L88 38L73 40L67 54L73 70L91 71Z", STONE, line("M88 40L84 50L89 56", crack, 1.4)),
-        form("M31 26L68 24L73 48L66 64L36 66L27 50Z", lit(STONE, .12),
-             patch("M28 32L72 30L70 46L30 48Z", shaded(STONE, .75))),
-        blaze("M35 39L46 41L45 46L37 46ZM65 38L54 41L55 46L63 45Z", RUNE, 0),
-        form("M30 56L39 53L43 57L52 53L58 57L69 52L70 63L61 70L38 70L31 65Z", STONE, depth=3),
-        form("M24 30L31 19L64 16L76 27L73 36L50 39L27 37Z", lit(STONE, .12),
-             patch("M20 14L56 12Q58 23 50 23Q46 30 40 25Q33 32 22 28Z", MOSS),
-             line("M62 24L58 30L60 37", crack, 1.4), depth=3),
-        form("M41 17L44 8L58 6L63 15Z", STONE, gleam(48, 10, 3.5, 1.2, -10), depth=2.5),
-        cord("M17 40Q15 34 17 30", MOSS, 1.3, 1.2), flat(oval(17, 28, 4), "#f08cb0", 1.4),
-        patch(oval(17, 28, 1.5), GOLD),
+        form("M24 68L10 58L9 42L22 40L32 56Z", fist, depth=3),
+        form("M76 68L90 58L91 42L78 40L68 56Z", fist, depth=3),
+        form("M0 26L5 11L19 6L29 13L29 33L18 42L4 38Z", fist,
+             line(knuckles.format(2, 11), crack, 1.5), line("M19 9L21 20", crack, 1.4),
+             patch("M0 4L32 4L30 12Q25 10 21 14Q16 10 11 15Q6 11 0 16Z", MOSS), gleam(12, 13, 4, 1.6, -20, .4),
+             depth=4),
+        form("M100 26L95 11L81 6L71 13L71 33L82 42L96 38Z", fist,
+             line(knuckles.format(98, 89), crack, 1.5), line("M81 9L79 20", crack, 1.4), depth=4),
+        form("M20 60L80 58L86 82L74 99L26 99L14 82Z", STONE,
+             line("M26 86L34 89L36 98M74 70L67 77M70 90L78 86", crack, 1.4),
+             patch("M12 94Q22 88 30 94Q38 90 44 99H10Z", MOSS), depth=5),
+        vein("M50 70L58 80L50 91L42 80ZM50 76V85", RUNE, 2.2),
+        form("M10 62L20 53L33 57L35 70L23 78L12 74Z", lit(STONE, .06), depth=3),
+        form("M90 62L80 53L67 57L65 70L77 78L88 74Z", lit(STONE, .06), depth=3),
+        form("M31 28L69 26L76 44L70 62L50 67L30 62L24 44Z", lit(STONE, .16),
+             line("M65 32L61 37L64 42", crack, 1.4), gleam(40, 31, 6, 2, -8, .5),
+             patch("M34 55L40 52L45 56L50 51L55 56L60 52L66 55L62 61L38 61Z", "#1b2f40"),
+             line("M37 56L40 54L45 58L50 53L55 58L60 54L63 56", RUNE, 1.3),
+             line("M34 55L40 52L45 56L50 51L55 56L60 52L66 55L62 61L38 61Z", INK, 1.6)),
+        form("M25 37L37 34L50 41L63 34L75 37L73 43L62 41L50 46L38 41L27 43Z", shaded(STONE, .3),
+             depth=1.5, width=2),
+        blaze("M36 44L46 47L45 50L38 49ZM64 44L54 47L55 50L62 49Z", RUNE, 1.2),
+        form("M29 30L35 19L62 17L71 27L67 32L50 31L31 33Z", lit(STONE, .1),
+             patch("M20 12L58 10Q60 22 52 23Q47 30 41 25Q34 32 22 28Z", MOSS), depth=2.5),
+        cord("M42 18Q40 12 43 8", MOSS, 1.3, 1.2), flat(oval(43, 7, 3.6), "#f08cb0", 1.4),
+        patch(oval(43, 7, 1.4), GOLD),
     ]
 
 

@@ -117,8 +117,9 @@ def shield(colour):
 
 def claw_totem(frame):
     post = solid(box(-8, -18, 16, 19), TIMBER, line("M-2 -14L-5 -4M1.5 -14L-1.5 -3M5 -13L2 -4", BONE, 1.2))
-    return (patch("#8a5a48") + at(50, 56, drum(14, 3, STONE)) + at(50, 54, at(0, -11, talons()), post,
-            horns(8, -35, .8), at(0, -17, snarling_mask(frame))) + at(17, 54, bone_litter())
+    return (patch("#8a5a48") + at(50, 56, drum(14, 3, STONE))
+            + at(50, 54, at(0, -11, talons()), post, glow(0, -19, 26, "#ff8a2e", .1 + .9 * frame),
+                 horns(8, -35, .8), at(0, -17, snarling_mask(frame))) + at(17, 54, bone_litter())
             + at(83, 52, rock()))
 
 
@@ -135,7 +136,7 @@ def hide_totem(frame):
     hide = solid(symmetric("M0 -28L12 -28L22 -32Q18 -20 23 -7L12 -10L0 -8"), "#b98650", edge=1.2)
     return (patch("#68727c") + at(50, 56, drum(14, 3, STONE))
             + at(50, 54, pair(rod("M23 2V-35", TIMBER, 2)), hide, solid(box(-8, -22, 16, 23), TIMBER),
-                 at(0, -23, stolid_mask(frame)), at(0, -10, shield(BLUE)))
+                 glow(0, -24, 26, SKY, .1 + .9 * frame), at(0, -23, stolid_mask(frame)), at(0, -10, shield(BLUE)))
             + at(14, 56, rock()) + at(85, 58, tuft()))
 
 

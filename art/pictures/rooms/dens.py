@@ -74,7 +74,7 @@ def doghouse(frame):
     return (doorstep(TIMBER) + shadow(20, 4)
             + solid(symmetric("M0 -32L15 -20L14 0"), WOOD, boards)
             + solid(symmetric("M0 -40L19 -27L20 -15L0 -29"), RED, shingles, depth=1)
-            + flat(symmetric("M0 -21Q9.5 -21 9.5 -10L9.5 0")) + at(0, -8.5, pup(frame))
+            + flat(symmetric("M0 -21Q9.5 -21 9.5 -10L9.5 0")) + at(0, -8.5, pup(frame), turn=10 * frame - 5)
             + pair(small(box(3, -2.5, 5.5, 3.5, 2), "#b98650")) + at(0, -25, bone(), size=.7))
 
 

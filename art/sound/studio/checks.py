@@ -9,9 +9,11 @@ from . import dsp, meter
 TICK = dsp.samples(1 / 24)
 CLICK = -48  # dB: a greater step from or to silence, or across a seam, can be heard
 
-# One pass of the simulation can start all of these, and one of the two sounds of a struck room.
+# One pass of the simulation can start all of these, and one of the two sounds of a struck room,
+# while the interface channel plays one of its own.
 BATTLE = ["normal_atk", "trap", "creature_dead", "man_dead", "teleport", "manyhappen", "magic_trap"]
 ROOM = ["room_atk", "room_break"]
+INTERFACE = ["system", "ok", "cancel", "hint", "hint_2", "manyhappen", "gong"]
 
 
 def decode(path):
@@ -46,9 +48,10 @@ def report(music, effects):
 
     music_peak = max(dsp.peak(sound) for name, sound in music.items() if name.startswith("dungeon"))
     for case, volume, ticks in [("at once, full volume", 1, 1), ("every tick, half volume", 0.5, 48)]:
-        battle_peak = max(_together([effects[name] for name in BATTLE + [room]], ticks) for room in ROOM)
+        battle_peak = max(_together([effects[name] for name in BATTLE + [room, ui]], ticks)
+                          for room in ROOM for ui in INTERFACE)
         level = dsp.decibels(volume * (music_peak + battle_peak))
-        print(f"eight effects on the music's peak, {case}: {level:.1f} dB")
+        print(f"nine effect channels on the music's peak, {case}: {level:.1f} dB")
         if level >= 0:
-            faults.append(f"eight effects clip {case}")
+            faults.append(f"the channels clip {case}")
     return faults

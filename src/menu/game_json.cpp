@@ -1,0 +1,380 @@
+#include "menu/game_json.hpp"
+
+#include <fmt/core.h>
+
+#include <type_traits>
+
+#include "menu/rapidjson.hpp"
+#include "menu/record_fields.hpp"
+
+namespace tarnwick {
+namespace {
+
+using Json_writer = rapidjson::Writer<rapidjson::StringBuffer>;
+using Json_value = rapidjson::Value;
+
+// The lowest and highest value of each code that a slot holds.
+template <class Code>
+struct Code_range;
+template <class Code, int Low, int High>
+struct Range_of {
+  static constexpr int low = Low;
+  static constexpr int high = High;
+};
+template <>
+struct Code_range<Language> : Range_of<Language, 0, 3> {};
+template <>
+struct Code_range<Goal_stat> : Range_of<Goal_stat, 0, 2> {};
+template <>
+struct Code_range<Goal> : Range_of<Goal, 0, Main::game_goal_num> {};
+template <>
+struct Code_range<Theme> : Range_of<Theme, 0, 3> {};
+template <>
+struct Code_range<Room_kind> : Range_of<Room_kind, 0, room_kind_count> {};
+template <>
+struct Code_range<Terrain> : Range_of<Terrain, 1, terrain_count> {};
+template <>
+struct Code_range<Build_stat> : Range_of<Build_stat, 0, 3> {};
+template <>
+struct Code_range<Direction> : Range_of<Direction, 0, 7> {};
+template <>
+struct Code_range<Work_stat> : Range_of<Work_stat, 0, 6> {};
+template <>
+struct Code_range<Adv_kind> : Range_of<Adv_kind, 0, 1> {};
+template <>
+struct Code_range<Adv_stat> : Range_of<Adv_stat, 0, 5> {};
+template <>
+struct Code_range<Adv_target> : Range_of<Adv_target, 0, 2> {};
+
+template <class T>
+concept Record = requires(T& record, int& field) {
+  fields(field, record);
+};
+
+template <class T>
+struct Is_list : std::false_type {};
+template <class T>
+struct Is_list<List<T>> : std::true_type {};
+template <class T, int Count>
+struct Is_list<Slots<T, Count>> : std::true_type {};
+
+// Tables of state by kind or number hold nothing in slot 0; rosters hold the number 0.
+template <class T>
+constexpr bool null_placeholder =
+    std::is_same_v<T, db_room_stat> || std::is_same_v<T, db_monster_base_stat> ||
+    std::is_same_v<T, db_equipment_stat> || std::is_same_v<T, db_research_room_stat> ||
+    std::is_same_v<T, db_research_upgrade_stat>;
+
+// Writing
+
+class Out {
+ public:
+  explicit Out(Json_writer& writer) : writer_(writer) {}
+
+  void operator()(const char* name, auto&& value) {
+    writer_.Key(name);
+    write(value);
+  }
+  void optional(const char* name, auto&& value) { (*this)(name, value); }
+
+  void write(int value) { writer_.Int(value); }
+  void write(bool value) { writer_.Bool(value); }
+  void write(const std::string& value) {
+    writer_.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+  }
+  void write(Raw_json raw) {
+    if (raw.text.empty()) {
+      writer_.Null();
+    } else {
+      writer_.RawValue(raw.text.data(), raw.text.size(), rapidjson::kArrayType);
+    }
+  }
+  void write(Theme theme) { writer_.Double(static_cast<double>(theme)); }  // a real, as it always was
+  template <class Code>
+  requires std::is_enum_v<Code>
+  void write(Code code) { writer_.Int(static_cast<int>(code)); }
+
+  template <class T>
+  void write(List<T>& list) {
+    placeholder<T>();
+    for (auto&& entry : list) write(entry);
+    writer_.EndArray();
+  }
+  template <class T, int Count>
+  void write(Slots<T, Count>& slots) {
+    placeholder<T>();
+    for (T& entry : slots) write(entry);
+    writer_.EndArray();
+  }
+  template <class T>
+  void write(std::vector<T>& entries) {
+    writer_.StartArray();
+    for (T& entry : entries) write(entry);
+    writer_.EndArray();
+  }
+  // The largest part of a late game by far, so it is spelt out here rather than value by value.
+  void write(Known_areas& known) {
+    std::string& text = scratch_;
+    text.clear();
+    text += '[';
+    for (int floor = 0; floor < known.floor_count(); ++floor) {
+      text += floor == 0 ? "[0" : ",[0";
+      for (int x = 1; x <= known.width(); ++x) {
+        text += ",[false";
+        for (int y = 1; y <= known.height(); ++y) text += known.knows({floor, x, y}) ? ",true" : ",false";
+        text += ']';
+      }
+      text += ']';
+    }
+    text += ']';
+    writer_.RawValue(text.data(), text.size(), rapidjson::kArrayType);
+  }
+  template <Record T>
+  void write(T& record) {
+    writer_.StartObject();
+    fields(*this, record);
+    writer_.EndObject();
+  }
+
+ private:
+  template <class T>
+  void placeholder() {
+    writer_.StartArray();
+    if constexpr (std::is_same_v<T, bool>) {
+      writer_.Bool(false);
+    } else if constexpr (null_placeholder<T>) {
+      writer_.Null();
+    } else {
+      writer_.Int(0);
+    }
+  }
+
+  Json_writer& writer_;
+  std::string scratch_;
+};
+
+// Reading
+
+class In {
+ public:
+  void operator()(const char* name, auto&& value) {
+    const Json_value* found = member(name);
+    if (found == nullptr) throw Refused(fmt::format("a record lacks \"{}\"", name));
+    read(*found, value);
+  }
+  void optional(const char* name, auto&& value) {
+    if (const Json_value* found = member(name)) read(*found, value);
+  }
+
+  // The object whose members the calls above look for.
+  void look_in(const Json_value& object) {
+    if (!object.IsObject()) throw Refused("a record is not an object");
+    object_ = &object;
+    next_ = object.MemberBegin();
+  }
+
+  void read(const Json_value& json, int& value) {
+    if (!json.IsInt()) throw Refused("a number is not a whole number of 32 bits");
+    value = json.GetInt();
+  }
+  void read(const Json_value& json, bool& value) {
+    if (!json.IsBool()) throw Refused("a yes-or-no is not one");
+    value = json.GetBool();
+  }
+  void read(const Json_value& json, std::string& value) {
+    if (!json.IsString()) throw Refused("a text is not one");
+    value.assign(json.GetString(), json.GetStringLength());
+  }
+  void read(const Json_value& json, Raw_json raw) {
+    raw.text.clear();
+    if (json.IsNull()) return;
+    rapidjson::StringBuffer buffer;
+    Json_writer writer(buffer);
+    json.Accept(writer);
+    raw.text.assign(buffer.GetString(), buffer.GetSize());
+  }
+  void read(const Json_value& json, Theme& theme) {
+    if (!json.IsNumber()) throw Refused("the music is not a number");
+    const double number = json.GetDouble();
+    if (!(number >= 0 && number <= 3) || number != static_cast<int>(number)) {
+      throw Refused("the music is not one of the themes");
+    }
+    theme = Theme{static_cast<int>(number)};
+  }
+  template <class Code>
+  requires std::is_enum_v<Code>
+  void read(const Json_value& json, Code& code) {
+    int number = 0;
+    read(json, number);
+    if (number < Code_range<Code>::low || number > Code_range<Code>::high) {
+      throw Refused(fmt::format("a code is {}, outside {} to {}", number, Code_range<Code>::low,
+                                Code_range<Code>::high));
+    }
+    code = Code{number};
+  }
+
+  template <class T>
+  void read(const Json_value& json, List<T>& list) {
+    const auto entries = table(json);
+    list = List<T>(static_cast<int>(entries.Size()) - 1);
+    for (int index = 1; index <= list.count(); ++index) {
+      if constexpr (std::is_same_v<T, bool>) {
+        bool entry = false;  // a list of them packs its bits
+        read(entries[index], entry);
+        list[index] = entry;
+      } else {
+        read(entries[index], list[index]);
+      }
+    }
+  }
+  template <class T, int Count>
+  void read(const Json_value& json, Slots<T, Count>& slots) {
+    const auto entries = table(json);
+    if (entries.Size() != Count + 1) throw Refused(fmt::format("a table does not hold {} entries", Count));
+    for (int index = 1; index <= Count; ++index) read(entries[index], slots[index]);
+  }
+  template <class T>
+  void read(const Json_value& json, std::vector<T>& entries) {
+    if (!json.IsArray()) throw Refused("a table is not an array");
+    entries.resize(json.Size());
+    for (rapidjson::SizeType index = 0; index < json.Size(); ++index) read(json[index], entries[index]);
+  }
+  void read(const Json_value& json, Known_areas& known);
+  template <Record T>
+  void read(const Json_value& json, T& record) {
+    const Json_value* outer = object_;
+    const auto outer_next = next_;
+    look_in(json);
+    fields(*this, record);
+    object_ = outer;
+    next_ = outer_next;
+  }
+
+ private:
+  // One-based: entry 0 is the placeholder.
+  static Json_value::ConstArray table(const Json_value& json) {
+    if (!json.IsArray()) throw Refused("a table is not an array");
+    if (json.Empty()) throw Refused("a table lacks its placeholder");
+    const Json_value& placeholder = json[0];
+    const bool plain =
+        placeholder.IsNull() || placeholder.IsFalse() || (placeholder.IsInt() && placeholder.GetInt() == 0);
+    if (!plain) throw Refused("a table's placeholder is not 0, false or null");
+    return json.GetArray();
+  }
+
+  // The keys stand in order, so the next one is tried first.
+  const Json_value* member(const char* name) {
+    if (next_ != object_->MemberEnd() && next_->name == name) return &(next_++)->value;
+    const auto found = object_->FindMember(name);
+    if (found == object_->MemberEnd()) return nullptr;
+    next_ = found + 1;
+    return &found->value;
+  }
+
+  const Json_value* object_ = nullptr;
+  Json_value::ConstMemberIterator next_;
+};
+
+void In::read(const Json_value& json, Known_areas& known) {
+  if (!json.IsArray() || json.Empty()) throw Refused("a map of known areas is not an array of floors");
+  const auto columns_of = [](const Json_value& floor) {
+    if (!floor.IsArray() || floor.Empty()) throw Refused("a floor of a map is not an array of columns");
+    return static_cast<int>(floor.Size()) - 1;
+  };
+  const int width = columns_of(json[0]);
+  int height = 0;
+  if (width > 0) {
+    const Json_value& column = json[0][1];
+    if (!column.IsArray() || column.Empty()) throw Refused("a column of a map is not an array");
+    height = static_cast<int>(column.Size()) - 1;
+  }
+  known = Known_areas(width, height);
+  known.forget(0, static_cast<int>(json.Size()) - 1);
+  for (int floor = 0; floor < static_cast<int>(json.Size()); ++floor) {
+    const Json_value& columns = json[floor];
+    if (columns_of(columns) != width) throw Refused("the floors of a map differ in width");
+    for (int x = 1; x <= width; ++x) {
+      const auto rows = table(columns[x]);
+      if (static_cast<int>(rows.Size()) - 1 != height) throw Refused("the columns of a map differ in height");
+      for (int y = 1; y <= height; ++y) {
+        bool knows = false;
+        read(rows[y], knows);
+        if (knows) known.mark({floor, x, y});
+      }
+    }
+  }
+}
+
+// Counts the nesting before anything is parsed, so that no reader recurses deeper than the format goes.
+void check_depth(std::string_view json) {
+  int depth = 0;
+  bool in_text = false;
+  for (std::size_t at = 0; at < json.size(); ++at) {
+    const char c = json[at];
+    if (in_text) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '"') {
+        in_text = false;
+      }
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest_nesting) throw Refused("the slot is nested too deeply");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+int version_of(const Json_value& root) {
+  In in;
+  in.look_in(root);
+  int parts[3]{};
+  in("version_num_1", parts[0]);
+  in("version_num_2", parts[1]);
+  in("version_num_3", parts[2]);
+  for (const int part : parts) {
+    if (part < 0 || part > 99) throw Refused("the slot's version is not a release");
+  }
+  return version_number(parts[0], parts[1], parts[2]);
+}
+
+}  // namespace
+
+std::string game_to_json(Saved_game& game) {
+  // Room for as much as last time, so that the text is not moved as it grows.
+  static std::size_t last_size = std::size_t{1} << 20;
+  rapidjson::StringBuffer buffer(nullptr, last_size + last_size / 8);
+  Json_writer writer(buffer);
+  Out out(writer);
+  writer.StartObject();
+  saved_keys([&](const char* name, auto member, auto& /*live*/, int /*since*/) { out(name, game.*member); });
+  writer.EndObject();
+  last_size = buffer.GetSize();
+  return {buffer.GetString(), buffer.GetSize()};
+}
+
+void json_to_game(std::string_view json, Saved_game& game, Old_keys& old) {
+  check_depth(json);
+  rapidjson::Document document;
+  // Anything after the object is refused along with syntax errors.
+  document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+  if (document.HasParseError()) throw Refused("the slot is not one JSON value");
+  if (!document.IsObject()) throw Refused("the slot is not an object");
+
+  // A newer release than this one wrote nothing that this one lacks.
+  const int version = std::min(version_of(document),
+                               version_number(Main::version_num_1, Main::version_num_2, Main::version_num_3));
+  In in;
+  in.look_in(document);
+  saved_keys([&](const char* name, auto member, auto& /*live*/, int since) {
+    if (since <= version) in(name, game.*member);
+  });
+  if (version < since::second_edition) {
+    in.look_in(document);
+    old_keys([&](const char* name, auto member) { in(name, old.*member); });
+  }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,325 @@
+#include "menu/soundness.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+#include "menu/game_json.hpp"
+
+namespace tarnwick {
+namespace {
+
+// Far beyond what play reaches, and small enough that no sum of a few of them overflows.
+constexpr int huge = 1'000'000'000;
+constexpr int most_floors = 1000;
+constexpr int widest = 100;  // the wizard's limit, for width and height alike
+constexpr int most_levels = 10'000;
+
+void need(bool sound, const char* what) {
+  if (!sound) throw Refused(what);
+}
+
+bool within(int value, int low, int high) {
+  return value >= low && value <= high;
+}
+
+void need_count(const auto& table, int count, const char* what) {
+  if (table.count() != count)
+    throw Refused(fmt::format("{} holds {} entries, not {}", what, table.count(), count));
+}
+
+class Checker {
+ public:
+  explicit Checker(const Saved_game& game) : game_(game) {}
+
+  void run() {
+    check_settings();
+    check_grid();
+    check_tables();
+    check_orders_and_workers();
+    check_adventurers();
+    check_floor_lists();
+    check_monsters();
+    check_facilities();
+    check_items();
+  }
+
+ private:
+  int floor_count() const { return static_cast<int>(game_.dungeon_arr.size()); }
+
+  // A cell that the grid holds, on any floor.
+  bool in_grid(int floor, int x, int y) const {
+    return within(floor, 0, floor_count() - 1) && within(x, 1, game_.dungeon_width) &&
+           within(y, 1, game_.dungeon_height);
+  }
+  bool in_play(int floor, int x, int y) const {
+    return floor >= 1 && floor <= game_.max_floor && in_grid(floor, x, y);
+  }
+  bool in_play(const auto& record) const { return in_play(record.at_floor, record.at_x, record.at_y); }
+
+  // One that walks away from the centre of its area is heading into the next, which must be there.
+  static bool heading_on(const auto& walker) {
+    return walker.dist > 0 && !walker.dir_back_yn && (is_side(walker.now_dir) || is_stair(walker.now_dir));
+  }
+
+  void check_stride(const auto& walker, const char* what) const {
+    if (!heading_on(walker)) return;
+    const Place next = place_of(walker).toward(walker.now_dir);
+    need(in_grid(next.floor, next.x, next.y), what);
+  }
+
+  // A worker follows its route only on its way to a site or home. The first move is the one under way, or
+  // the one just made if the worker stands at a centre or has crossed into the next area already.
+  void check_route(const db_work_devil& worker) const {
+    const bool walking = worker.work_stat == Work_stat::to_site || worker.work_stat == Work_stat::to_core;
+    if (!walking && worker.work_stat != Work_stat::setting_out) return;
+    check_stride(worker, "a worker walks off the grid");
+    const bool first_done =
+        walking && (worker.now_dir == Direction::none || (worker.dir_back_yn && worker.dist > 0));
+    Place step = place_of(worker);
+    for (int move = first_done ? 2 : 1; move <= worker.target_route.count(); ++move) {
+      step = step.toward(worker.target_route[move]);
+      need(in_grid(step.floor, step.x, step.y), "a worker's route leaves the grid");
+    }
+  }
+
+  void check_settings() const {
+    need(within(game_.game_level, 1, 6), "the difficulty is not 1 to 6");
+    need(within(game_.adv_lv_type, 1, 6), "the adventurers' level rule is not 1 to 6");
+    need(within(game_.screen_size, 1, Main::full_screen_size), "the window size is not one of the choices");
+    need(within(game_.vocontrol_sound, 0, 10) && within(game_.vocontrol_music, 0, 10),
+         "a volume is not 0 to 10");
+    need(within(game_.limit_adv, 0, huge), "the adventurer limit is out of range");
+    need(within(game_.limit_monster, 0, huge), "the monster limit is out of range");
+    need(within(game_.lv_limit, 1, most_levels), "the monster level cap is out of range");
+    need(within(game_.monster_revival_time, 0, huge), "the revival time is out of range");
+    need(within(game_.build_time, 1, huge), "the build time is out of range");
+    need(within(game_.game_day, 1, huge), "the day is out of range");
+    need(within(game_.game_timer, 0, Main::game_timer_day), "the time of day is out of range");
+    need(within(game_.adv_wave_num, 0, huge), "the wave is out of range");
+    need(within(game_.adv_resource_multi, 0, huge / 100), "the drop bonus is out of range");
+    need(within(game_.monster_no, 0, Monster::highest_no), "the last monster number is out of range");
+    need(within(game_.job_no, 0, Build_click::highest_job_no), "the last order number is out of range");
+    for (const int dog_default : {game_.doggy_default_num, game_.doggy_2_default_num}) {
+      need(within(dog_default, 0, Doggy::kennel_size), "a kennel default is out of range");
+    }
+    for (const int points : {game_.doggy_default_atk, game_.doggy_default_def, game_.doggy_2_default_atk,
+                             game_.doggy_2_default_def}) {
+      need(within(points, 1, huge), "a dog default is out of range");
+    }
+    need(within(game_.trap_limit_lv, 1, most_levels) && within(game_.flame_trap_limit_lv, 1, most_levels),
+         "a trap level limit is out of range");
+    need(within(game_.trap_default_lv, 1, game_.trap_limit_lv) &&
+             within(game_.flame_trap_default_lv, 1, game_.flame_trap_limit_lv),
+         "a trap level default is out of range");
+  }
+
+  void check_grid() const {
+    need(within(game_.dungeon_width, 1, widest) && within(game_.dungeon_height, 1, widest),
+         "the grid's size is out of range");
+    need(within(game_.limit_floor, 1, most_floors), "the deepest floor allowed is out of range");
+    need(within(game_.max_floor, 1, game_.limit_floor), "the deepest floor is out of range");
+    need(within(floor_count(), game_.max_floor + 2, most_floors + 2), "the grid lacks the floor below");
+    need(within(game_.now_floor, 1, game_.max_floor), "the floor on show is out of range");
+    for (const Dungeon::Floor& floor : game_.dungeon_arr) {
+      need(std::ssize(floor) == game_.dungeon_width + 1, "a floor of the grid has the wrong width");
+      for (const auto& column : floor) {
+        need(std::ssize(column) == game_.dungeon_height + 1, "a column of the grid has the wrong height");
+        for (const db_dungeon& cell : column) check_cell(cell);
+      }
+    }
+    need(in_play(game_.throne_at_floor, game_.throne_at_x, game_.throne_at_y), "the throne is off the grid");
+    need(game_.core_at_floor == 0 || in_play(game_.core_at_floor, game_.core_at_x, game_.core_at_y),
+         "the core is off the grid");
+  }
+
+  static void check_cell(const db_dungeon& cell) {
+    need(cell.area_sort != Room_kind::none, "a cell has no kind");
+    need(within(cell.eq, 0, Equipment::item_count), "a cell holds an unknown item");
+    need(within(cell.room_hp, 0, huge) && within(cell.room_max_hp, 0, huge),
+         "a room's hit points are out of range");
+    need(within(cell.build_counter, 0, huge) && within(cell.build_counter_b, 0, Build_click::blocks_per_room),
+         "a cell's building is out of range");
+    for (int code = 1; code <= effect_count; ++code) {
+      need(within(cell.*db_dungeon::area_field(Effect{code}), -huge / 10, huge / 10) &&
+               within(cell.*db_dungeon::floor_field(Effect{code}), -huge / 10, huge / 10),
+           "an effect is out of range");
+    }
+  }
+
+  void check_tables() const {
+    need_count(game_.resource_arr, resource_count, "the resources");
+    for (const int stored : game_.resource_arr) {
+      need(within(stored - Main::key, 0, Main::max_resource), "a resource is out of range");
+    }
+    need_count(game_.game_goal_arr, goal_slot_count, "the goals");
+    need_count(game_.game_goal_num_arr, goal_slot_count, "the goal targets");
+    for (const int target : game_.game_goal_num_arr)
+      need(within(target, 0, huge), "a goal target is out of range");
+    need_count(game_.terrain_content_arr, terrain_count, "the terrain mix");
+    for (const int share : game_.terrain_content_arr)
+      need(within(share, 0, 100), "a terrain share is out of range");
+
+    need_count(game_.area_stat_arr, room_kind_count, "the room kinds");
+    need_count(game_.monster_base_stat_arr, Monster::kind_count, "the monster kinds");
+    need_count(game_.eq_stat_arr, Equipment::item_count, "the items");
+    need_count(game_.research_room_stat_arr, Research::room_research_count, "the room researches");
+    need_count(game_.research_monster_stat_arr, Research::starting_monster_stats().count(),
+               "the monster researches");
+    need_count(game_.research_upgrade_stat_arr, upgrade_count, "the upgrades");
+    for (const db_research_upgrade_stat& upgrade : game_.research_upgrade_stat_arr) {
+      need(within(upgrade.research_max_lv, 0, most_levels) &&
+               within(upgrade.research_lv, 0, upgrade.research_max_lv),
+           "an upgrade's level is out of range");
+    }
+    need_count(game_.unlock_event_arr, 11, "the unlock events");
+    need_count(game_.upgrade_event_arr, 10, "the upgrade events");
+    need_count(game_.sp_event_arr, 20, "the special events");
+    need_count(game_.new_event_arr, 22, "the tutorials");
+    need_count(game_.pro_event_arr, Adv::profession_count, "the professions seen");
+    need_count(game_.adv_unlock_stat_arr, Adv::profession_count, "the professions unlocked");
+  }
+
+  void check_orders_and_workers() const {
+    std::set<int> orders;
+    for (const db_work_order& order : game_.work_order_arr) {
+      need(within(order.no, 1, Build_click::highest_job_no) && orders.insert(order.no).second,
+           "an order's number is out of range or taken");
+      need(order.content != Room_kind::none, "an order is for nothing");
+      need(in_grid(order.at_floor, order.at_x, order.at_y) && order.at_floor >= 1,
+           "an order is off the grid");
+    }
+    need(!game_.work_devil_arr.empty(), "there is no worker");
+    for (int index = 1; index <= game_.work_devil_arr.count(); ++index) {
+      const db_work_devil& worker = game_.work_devil_arr[index];
+      need(worker.idd == index, "a worker is not numbered by its place");
+      need(in_grid(worker.at_floor, worker.at_x, worker.at_y), "a worker is off the grid");
+      need(within(worker.dist, 0, Main::room_width), "a worker is too far from its centre");
+      need(worker.job_no == 0 || orders.contains(worker.job_no),
+           "a worker works on an order that is not there");
+      check_route(worker);
+    }
+  }
+
+  void check_adventurers() {
+    for (const db_adventurer& adv : game_.adv_arr) {
+      need(within(adv.idd, 1, Adv::highest_idd) && idds_.insert(adv.idd).second,
+           "an adventurer's number is out of range or taken");
+      need(within(adv.pro, 1, Adv::profession_count), "an adventurer has an unknown profession");
+      need(within(adv.star, 1, 4), "an adventurer's stars are out of range");
+      need(within(adv.lv, 1, most_levels), "an adventurer's level is out of range");
+      need(within(adv.eq, 0, Equipment::item_count), "an adventurer carries an unknown item");
+      need(within(adv.hp, -huge, huge), "an adventurer's hit points are out of range");  // below 0 as it dies
+      for (const int stat : {adv.atk, adv.def, adv.hp_adv, adv.atk_adv, adv.def_adv, adv.bone, adv.sati,
+                             adv.sati_point, adv.stat_timer, adv.battle_cd_time}) {
+        need(within(stat, 0, huge), "an adventurer's numbers are out of range");
+      }
+      need(within(adv.max_hp, 1, huge), "an adventurer's hit points are out of range");
+      need(in_grid(adv.at_floor, adv.at_x, adv.at_y), "an adventurer is off the grid");
+      need(within(adv.dist, 0, Main::room_width), "an adventurer is too far from its centre");
+      check_stride(adv, "an adventurer walks off the grid");
+      need(within(adv.max_floor, 0, floor_count() - 1), "an adventurer's deepest floor is out of range");
+      need(adv.route_x.count() == adv.route_floor.count() && adv.route_y.count() == adv.route_floor.count(),
+           "an adventurer's route is broken");
+      for (int step = 1; step <= adv.route_length(); ++step) {
+        const Place place = adv.route_place(step);
+        need(in_grid(place.floor, place.x, place.y), "an adventurer's route leaves the grid");
+      }
+      const Known_areas& known = adv.know_yn_arr;
+      // It marks each area that it comes to, and maps the floor below it on arrival.
+      need(known.width() == game_.dungeon_width && known.height() == game_.dungeon_height &&
+               known.floor_count() > std::max(adv.at_floor, adv.max_floor) &&
+               known.floor_count() <= most_floors + 2,
+           "an adventurer's map does not fit the grid");
+    }
+    const int regular = static_cast<int>(std::ranges::count_if(game_.adv_arr, &db_adventurer::regular_yn));
+    need(game_.normal_adv_num == regular, "the count of regular adventurers is wrong");
+  }
+
+  void check_floor_lists() const {
+    need(std::ssize(game_.floor_people_no_arr) == floor_count(), "the head lists do not match the floors");
+    std::set<int> listed;
+    for (int floor = 0; floor < floor_count(); ++floor) {
+      for (const int idd : game_.floor_people_no_arr[floor]) {
+        need(idds_.contains(idd) && listed.insert(idd).second, "a head list names a stranger, or twice");
+      }
+    }
+  }
+
+  void check_monsters() {
+    std::set<int> titles;
+    for (const db_monster& monster : game_.monster_arr) {
+      need(within(monster.no, 1, Monster::highest_no) && monster_nos_.insert(monster.no).second,
+           "a monster's number is out of range or taken");
+      need(within(monster.sortt, 1, Monster::kind_count) && within(monster.pic, 1, Monster::kind_count),
+           "a monster is of an unknown kind");
+      need(within(monster.syn_couple, 0, Monster::kind_count) &&
+               within(monster.syn_target, 0, Monster::kind_count),
+           "a monster's partner kind is unknown");
+      need(within(monster.star, 1, 5), "a monster's stars are out of range");
+      need(within(monster.lv, 1, most_levels), "a monster's level is out of range");
+      for (const int talent : monster.talent_arr)
+        need(within(talent, 1, Monster::talent_count), "a talent is unknown");
+      for (const int talent : monster.pro_talent_arr) {
+        need(within(talent, 1, Monster::talent_count), "a talent is unknown");
+      }
+      for (const int stat :
+           {monster.hp, monster.add_hp, monster.atk, monster.def, monster.hp_adv, monster.atk_adv,
+            monster.def_adv, monster.expp, monster.bone, monster.soul, monster.resentment,
+            monster.running_time, monster.dead_time, monster.syn_class}) {
+        need(within(stat, 0, huge), "a monster's numbers are out of range");
+      }
+      need(within(monster.max_hp, 1, huge), "a monster's hit points are out of range");
+      need(within(monster.boss, 0, 5), "a monster's title is unknown");
+      need(monster.boss == 0 || titles.insert(monster.boss).second, "a title has two holders");
+      const bool in_reserve = monster.at_floor == 0 && monster.at_x == 0 && monster.at_y == 0;
+      need(in_reserve || (in_play(monster) && within(monster.at_order, 1, 2)), "a monster is off the grid");
+    }
+  }
+
+  void check_facility(const db_facility& facility, int highest_order) const {
+    need(in_play(facility), "a facility is off the grid");
+    need(within(facility.at_order, 1, highest_order), "a facility's slot is out of range");
+    need(within(facility.lv, 1, most_levels), "a facility's level is out of range");
+    need(within(facility.running_time, 0, huge), "a facility's cycle is out of range");
+    need(facility.target_no == 0 || monster_nos_.contains(facility.target_no), "a trainee is not there");
+  }
+
+  void check_facilities() const {
+    for (const auto* list :
+         {&game_.trap_arr, &game_.fear_trap_arr, &game_.flame_trap_arr, &game_.teleport_trap_arr,
+          &game_.bless_spring_arr, &game_.herb_arr, &game_.melody_arr, &game_.star_light_arr,
+          &game_.alchemy_arr, &game_.farm_arr, &game_.training_arr, &game_.trainingS_arr}) {
+      for (const db_facility& facility : *list) check_facility(facility, 2);
+    }
+    for (const auto* list : {&game_.doggy_arr, &game_.doggy_2_arr}) {
+      for (const db_doggy& dog : *list) {
+        need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
+        need(within(dog.hp, -huge, huge), "a dog's hit points are out of range");  // below 0 once it is down
+        for (const int stat : {dog.atk, dog.def, dog.running_time}) {
+          need(within(stat, 0, huge), "a dog's numbers are out of range");
+        }
+      }
+    }
+  }
+
+  void check_items() const {
+    for (const db_equipment_stat& item : game_.eq_stat_arr) {
+      const bool unplaced = item.at_floor == 0 && item.at_x == 0 && item.at_y == 0;
+      need(unplaced || in_play(item), "an item is off the grid");
+    }
+  }
+
+  const Saved_game& game_;
+  std::set<int> idds_;
+  std::set<int> monster_nos_;
+};
+
+}  // namespace
+
+void check_soundness(const Saved_game& game) {
+  Checker(game).run();
+}
+
+}  // namespace tarnwick

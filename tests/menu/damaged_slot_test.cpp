@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+#include <zstd.h>
+
+#include <functional>
+#include <string>
+
+#include "menu/data.hpp"
+#include "menu/rapidjson.hpp"
+#include "menu/slot_file.hpp"
+#include "shell/arithmetic.hpp"
+#include "support/new_game.hpp"
+#include "support/saved_slots.hpp"
+#include "support/staging.hpp"
+#include "world/work_devil.hpp"
+
+namespace tarnwick {
+namespace {
+
+using Json = rapidjson::Document;
+
+constexpr int slot = 2;
+
+class Damaged_slots : public Slot_folder {
+ protected:
+  Damaged_slots() {
+    start_new_game({.setting_dungeon_width = 6, .setting_dungeon_height = 5});
+    station(add_monster(3), {1, 2, 2});
+    add_adventurer({1, 3, 2});
+    EXPECT_TRUE(Data::Save_game(1));  // a sound neighbour
+  }
+
+  // The slot is refused, is listed as damaged, and is left as it was; its neighbour is unharmed.
+  void expect_refused(const std::string& bytes) {
+    write_bytes(slot_path(slot), bytes);
+    Data::init_vars();
+    EXPECT_NE(Data::savedata_arr[slot].status, Slot_status::empty);
+    EXPECT_FALSE(Data::check_slot(slot));
+    EXPECT_EQ(Data::savedata_arr[slot].status, Slot_status::damaged);
+    EXPECT_EQ(file_bytes(slot_path(slot)), bytes);
+    EXPECT_EQ(Data::savedata_arr[1].status, Slot_status::saved);
+    EXPECT_TRUE(Data::check_slot(1));
+  }
+};
+
+std::string unchecked_frame(const std::string& json) {
+  std::string packed(ZSTD_compressBound(json.size()), '\0');
+  packed.resize(ZSTD_compress(packed.data(), packed.size(), json.data(), json.size(), 1));
+  return packed;
+}
+
+struct File_damage {
+  const char* what;
+  std::function<std::string(const std::string& packed, const std::string& json)> damage;
+};
+
+class Damaged_files : public Damaged_slots, public testing::WithParamInterface<File_damage> {};
+
+TEST_P(Damaged_files, are_refused_and_left_alone) {
+  const std::string json = Data::state_json();
+  expect_refused(GetParam().damage(pack(json), json));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, Damaged_files,
+    testing::Values(
+        File_damage{"cut_short",
+                    [](const std::string& packed, auto&) { return packed.substr(0, packed.size() / 2); }},
+        File_damage{"without_its_checksum_word",
+                    [](const std::string& packed, auto&) { return packed.substr(0, packed.size() - 4); }},
+        File_damage{"with_a_byte_changed",
+                    [](std::string packed, auto&) {
+                      packed[packed.size() - 2] ^= 0x10;  // in the checksum
+                      return packed;
+                    }},
+        File_damage{"packed_without_a_checksum",
+                    [](auto&, const std::string& json) { return unchecked_frame(json); }},
+        File_damage{"with_a_second_frame", [](const std::string& packed, auto&) { return packed + packed; }},
+        File_damage{"with_bytes_after_the_frame",
+                    [](const std::string& packed, auto&) { return packed + "junk"; }},
+        File_damage{"not_packed", [](auto&, const std::string& json) { return json; }},
+        File_damage{"empty", [](auto&, auto&) { return std::string(); }}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+struct Json_damage {
+  const char* what;
+  std::function<void(Json&)> damage;
+  const char* reason;  // a part of the refusal
+};
+
+void set(Json& json, const char* pointer, auto value) {
+  rapidjson::Pointer(pointer).Set(json, value);
+}
+
+class Damaged_games : public Damaged_slots, public testing::WithParamInterface<Json_damage> {};
+
+TEST_P(Damaged_games, are_refused_for_what_is_wrong) {
+  Json json = state_document();
+  GetParam().damage(json);
+  const std::string text = to_json(json);
+  std::string why;
+  EXPECT_FALSE(Data::read_game(text, &why));
+  EXPECT_NE(why.find(GetParam().reason), std::string::npos) << why;
+  expect_refused(pack(text));
+}
+
+const char* const nested = "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, Damaged_games,
+    testing::Values(
+        Json_damage{"without_a_key", [](Json& json) { json.RemoveMember("adv_arr"); }, "lacks"},
+        Json_damage{"with_a_record_short_of_a_field",
+                    [](Json& json) { json["monster_arr"][1].RemoveMember("atk"); }, "lacks \"atk\""},
+        Json_damage{"with_a_text_for_a_number", [](Json& json) { set(json, "/max_floor", "2"); },
+                    "whole number"},
+        Json_damage{"with_a_number_beyond_32_bits",
+                    [](Json& json) { set(json, "/game_day", int64_t{5'000'000'000}); }, "whole number"},
+        Json_damage{"with_a_fraction", [](Json& json) { set(json, "/game_timer", 1.5); }, "whole number"},
+        Json_damage{"with_a_table_too_short", [](Json& json) { json["area_stat_arr"].PopBack(); },
+                    "room kinds"},
+        Json_damage{"with_a_table_too_long",
+                    [](Json& json) { json["new_event_arr"].PushBack(0, json.GetAllocator()); }, "tutorials"},
+        Json_damage{"with_a_table_that_is_not_one", [](Json& json) { set(json, "/resource_arr", 5); },
+                    "not an array"},
+        Json_damage{"with_an_odd_placeholder", [](Json& json) { set(json, "/resource_arr/0", 5); },
+                    "placeholder"},
+        Json_damage{"nested_too_deeply",
+                    [](Json& json) {
+                      Json deep;
+                      deep.Parse(nested);
+                      json["dungeon_arr"][1][1][1]["doggy_arr"].CopyFrom(deep, json.GetAllocator());
+                    },
+                    "nested"},
+        Json_damage{"of_an_unknown_release", [](Json& json) { set(json, "/version_num_2", 500); }, "release"},
+        Json_damage{"with_an_unknown_room", [](Json& json) { set(json, "/dungeon_arr/1/2/2/area_sort", 75); },
+                    "code"},
+        Json_damage{"with_a_floor_too_narrow", [](Json& json) { json["dungeon_arr"][1].PopBack(); }, "width"},
+        Json_damage{"wider_than_its_grid", [](Json& json) { set(json, "/dungeon_width", 7); }, "width"},
+        Json_damage{"without_the_floor_below", [](Json& json) { set(json, "/max_floor", 4); }, "floor below"},
+        Json_damage{"showing_a_floor_out_of_play", [](Json& json) { set(json, "/now_floor", 0); }, "on show"},
+        Json_damage{"with_an_adventurer_off_the_grid", [](Json& json) { set(json, "/adv_arr/1/at_x", 99); },
+                    "off the grid"},
+        Json_damage{"with_an_adventurer_of_no_profession",
+                    [](Json& json) { set(json, "/adv_arr/1/pro", 15); }, "profession"},
+        Json_damage{"with_a_stranger_in_a_head_list",
+                    [](Json& json) { json["floor_people_no_arr"][1].PushBack(77, json.GetAllocator()); },
+                    "stranger"},
+        Json_damage{"with_an_adventurer_heading_off_the_grid",
+                    [](Json& json) {
+                      set(json, "/adv_arr/1/at_x", 6);
+                      set(json, "/adv_arr/1/now_dir", number_of(Direction::right));
+                      set(json, "/adv_arr/1/dist", 10);
+                      set(json, "/adv_arr/1/dir_back_yn", false);
+                    },
+                    "walks off the grid"},
+        Json_damage{"with_a_worker_whose_route_leaves_the_grid",
+                    [](Json& json) {
+                      set(json, "/work_devil_arr/1/work_stat", number_of(Work_stat::to_site));
+                      set(json, "/work_devil_arr/1/now_dir", 0);
+                      rapidjson::Value route(rapidjson::kArrayType);
+                      for (int move = 0; move < 8; ++move)
+                        route.PushBack(move == 0 ? 0 : 1, json.GetAllocator());
+                      json["work_devil_arr"][1]["target_route"] = route;
+                    },
+                    "route leaves the grid"},
+        Json_damage{"with_an_unknown_talent",
+                    [](Json& json) { set(json, "/monster_arr/1/talent_arr/2", 48); }, "talent"},
+        Json_damage{"with_a_monster_of_no_kind", [](Json& json) { set(json, "/monster_arr/1/pic", 0); },
+                    "kind"},
+        Json_damage{"with_a_monster_in_a_third_slot",
+                    [](Json& json) { set(json, "/monster_arr/1/at_order", 3); }, "off the grid"},
+        Json_damage{"with_two_monsters_of_one_number",
+                    [](Json& json) {
+                      rapidjson::Value copy(json["monster_arr"][1], json.GetAllocator());
+                      json["monster_arr"].PushBack(copy, json.GetAllocator());
+                    },
+                    "taken"},
+        Json_damage{"without_a_worker",
+                    [](Json& json) { json["work_devil_arr"].Erase(json["work_devil_arr"].Begin() + 1); },
+                    "no worker"},
+        Json_damage{"with_the_throne_off_the_grid", [](Json& json) { set(json, "/throne_at_floor", 0); },
+                    "throne"},
+        Json_damage{"of_no_difficulty", [](Json& json) { set(json, "/game_level", 0); }, "difficulty"},
+        Json_damage{"with_too_much_of_a_terrain",
+                    [](Json& json) { set(json, "/terrain_content_arr/1", 101); }, "terrain"},
+        Json_damage{"with_a_facility_off_the_grid", [](Json& json) { set(json, "/trap_arr/1/at_floor", 9); },
+                    "facility"},
+        Json_damage{"with_a_resource_overdrawn", [](Json& json) { set(json, "/resource_arr/1", 0); },
+                    "resource"}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+TEST(Unpacking, stops_at_its_limit_whatever_the_frame_claims) {
+  const std::string json(3 << 20, ' ');  // packs to almost nothing
+  std::string unpacked;
+  EXPECT_EQ(unpack(pack(json), unpacked, 1 << 20), Unpacked::damaged);
+  EXPECT_LE(unpacked.capacity(), std::size_t{2} << 20);
+  EXPECT_EQ(unpack(pack(json), unpacked), Unpacked::whole);
+  EXPECT_EQ(unpacked, json);
+}
+
+TEST_F(Damaged_slots, a_label_that_cannot_be_read_is_damaged_at_start_up) {
+  write_bytes(slot_path(slot), "not a saved game");
+  Data::init_vars();
+  EXPECT_EQ(Data::savedata_arr[slot].status, Slot_status::damaged);
+  EXPECT_EQ(Data::savedata_arr[1].status, Slot_status::saved);
+}
+
+TEST_F(Damaged_slots, a_slot_that_names_no_game_is_empty) {
+  Json json = state_document();
+  json["save_name"].SetNull();
+  write_slot(slot, to_json(json));
+  Data::init_vars();
+  EXPECT_EQ(Data::savedata_arr[slot].status, Slot_status::empty);
+}
+
+TEST_F(Damaged_slots, a_readable_label_on_a_broken_game_shows_until_the_game_is_refused) {
+  Json json = state_document();
+  json.RemoveMember("monster_arr");
+  write_slot(slot, to_json(json));
+  Data::init_vars();
+  EXPECT_EQ(Data::savedata_arr[slot].status, Slot_status::saved);
+  EXPECT_FALSE(Data::check_slot(slot));
+  EXPECT_EQ(Data::savedata_arr[slot].status, Slot_status::damaged);
+}
+
+TEST_F(Damaged_slots, a_refused_slot_leaves_the_running_game_alone) {
+  const std::string before = Data::state_json();
+  write_slot(slot, "{\"which_lang\":0,\"save_name\":\"x\",\"save_time\":\"y\"}");
+  EXPECT_FALSE(Data::check_slot(slot));
+  EXPECT_TRUE(Data::state_json() == before);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "menu/data.hpp"
+#include "menu/saved_game.hpp"
+#include "menu/slot_file.hpp"
+#include "support/saved_slots.hpp"
+#include "support/screen_test.hpp"
+#include "support/title_clicks.hpp"
+#include "world/dungeon.hpp"
+
+namespace tarnwick {
+namespace {
+
+class Slot_pages : public Screen_test {
+ protected:
+  // Plays on until it is day or night, as `day` says, resuming after any banner that paused the game.
+  void play_until_daytime(bool day) {
+    for (int second = 0; second < Main::game_timer_day && Main::daytime_yn != day; ++second) {
+      if (!Main::speed_run_yn) set_speed(1);
+      tick(Main::fps_num);
+    }
+    ASSERT_EQ(Main::daytime_yn, day);
+  }
+};
+
+TEST_F(Slot_pages, the_title_lists_damaged_slots_refuses_them_and_loads_a_sound_one) {
+  launch_game();
+  Dungeon::dungeon_name = "Hollow";
+  ASSERT_TRUE(Data::Save_game(1));
+  rapidjson::Document broken = state_document();
+  broken.RemoveMember("adv_arr");
+  write_slot(2, to_json(broken));                  // its label can be read
+  write_bytes(slot_path(3), "not a save at all");  // and this one's cannot
+
+  launch();
+  click("btn_2");
+  EXPECT_EQ(count("data3"), 1);
+  EXPECT_TRUE(shows_text(Lang::text_save_damaged));  // slot 3's row, from the start
+  click("data2");
+  EXPECT_EQ(Data::savedata_arr[2].status, Slot_status::damaged);
+  EXPECT_TRUE(shows("data2"));  // the list stays
+  click("btn_ok.png");
+
+  click("data1");  // from the list that stayed
+  tick(110);       // the fade, and the game's language
+  EXPECT_EQ(Dungeon::dungeon_name, "Hollow");
+  EXPECT_FALSE(shows("data1"));
+}
+
+TEST_F(Slot_pages, a_save_that_fails_says_so_and_leaves_the_slot_as_it_was) {
+  launch_game();
+  std::filesystem::create_directories(slot_path(1).concat(".new"));  // in the way of the write
+  click("btn_menu.jpg");
+  tick();
+  click("btn_save.jpg");
+  click("data1");
+  EXPECT_TRUE(shows_text(Lang::text_save_failed));
+  EXPECT_EQ(Data::savedata_arr[1].status, Slot_status::empty);
+  EXPECT_FALSE(std::filesystem::exists(slot_path(1)));
+}
+
+TEST_F(Slot_pages, the_game_saves_itself_at_dusk_and_dawn_and_says_when_it_cannot) {
+  launch_game();
+  play_until_daytime(false);
+  const Checked_game dusk = Data::check_slot(0);
+  ASSERT_TRUE(dusk);
+  EXPECT_FALSE(dusk->daytime_yn);
+
+  std::filesystem::create_directories(slot_path(0).concat(".new"));
+  play_until_daytime(true);                       // the game goes on
+  EXPECT_FALSE(Data::check_slot(0)->daytime_yn);  // the save of dusk stays
+  std::string newest;                             // the names number the notifications in order
+  for (const Shown& shown : game().tree()) {
+    if (shown.name.starts_with("hint_")) newest = std::max(newest, shown.name);
+  }
+  ASSERT_FALSE(newest.empty());
+  click(newest);
+  tick();
+  EXPECT_TRUE(shows_text(Lang::text_save_failed));
+}
+
+}  // namespace
+}  // namespace tarnwick
