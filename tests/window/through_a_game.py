@@ -145,8 +145,11 @@ class Window:
         run("import", "-display", self.display, "-window", "root", str(path))
 
     def click(self, x, y):
-        run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1",
-            env={**os.environ, "DISPLAY": self.display})
+        on_display = {**os.environ, "DISPLAY": self.display}
+        # Waiting for the pointer to arrive where it already is would wait for ever.
+        pointer = run("xdotool", "getmouselocation", "--shell", env=on_display).stdout
+        moved = [] if f"X={x}\nY={y}\n" in pointer else ["mousemove", "--sync", str(x), str(y)]
+        run("xdotool", *moved, "click", "1", env=on_display)
 
     def check_running(self):
         if self.process.poll() is not None:
