@@ -125,6 +125,13 @@ class Narrow_screen : public Screen_test, public testing::WithParamInterface<Scr
                         Monster::monster_arr[3].hp = 0;
                         open_roster(), click("creature_003");
                       }});
+      ways.push_back(
+          {"rename box", [this] { open_roster(), click("creature_001"), click("btn_rename.png"); }});
+      ways.push_back({"delete question", [this] { open_roster(), click("creature_001"), click("delete"); }});
+      ways.push_back({"synthesis question", [this] {
+                        open_roster(), click("btn_creature_synthesis.jpg");
+                        click("creature_001"), click("creature_002");
+                      }});
       ways.push_back({"roster, second page", [this] { open_roster(), click("btn_arrow_r.png"); }});
     }
     return ways;
