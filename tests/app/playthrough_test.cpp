@@ -43,7 +43,7 @@ class Playthrough : public Screen_test {
  protected:
   static List<db_monster>& roster() { return Monster::monster_arr; }
 
-  // Away from its centre, where a figure may stand.
+  // Away from its centre, where an adventurer may stand and take the click for itself.
   void click_area(Place place) {
     const Rect tile = area_of(area(place));
     click_at({tile.x + 15, tile.y + 15});
