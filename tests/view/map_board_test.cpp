@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "support/screen_test.hpp"
 #include "world/dungeon.hpp"
 #include "world/events.hpp"
+#include "world/work_devil.hpp"
 
 namespace tarnwick {
 namespace {
@@ -22,6 +27,18 @@ TEST_F(Map_board_test, IgnoresAreasBeyondTheGridThatItWasDrawnFor) {
   tick();
   EXPECT_FALSE(shows("area_7_1"));
   EXPECT_EQ(area_of("area_6_5").x, last_tile.x);
+}
+
+// A worker's figure takes no click of its own: the area that it stands on opens.
+TEST_F(Map_board_test, AClickOnAWorkerOpensTheAreaBeneathIt) {
+  launch_game();
+  const db_work_devil& worker = Work_devil::work_devil_arr[1];
+  ASSERT_EQ(worker.at_floor, Dungeon::now_floor);
+  click("work_devil.png");
+  EXPECT_TRUE(shows("area_mark.png"));
+  const std::string place = fmt::format("B{}-{}-{} ", worker.at_floor, worker.at_x, worker.at_y);
+  EXPECT_TRUE(std::ranges::any_of(texts(), [&](const std::string& text) { return text.starts_with(place); }))
+      << place;
 }
 
 }  // namespace
