@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/screen_test.hpp"
 #include "world/dungeon.hpp"
 #include "world/events.hpp"
@@ -22,6 +24,17 @@ TEST_F(Map_board_test, IgnoresAreasBeyondTheGridThatItWasDrawnFor) {
   tick();
   EXPECT_FALSE(shows("area_7_1"));
   EXPECT_EQ(area_of("area_6_5").x, last_tile.x);
+}
+
+// A worker's figure takes no clicks: they go to the area that it stands on.
+TEST_F(Map_board_test, AClickOnAWorkerReachesTheAreaBeneath) {
+  launch_game();
+  const Place core = Dungeon::core_place();
+  const std::string tile = fmt::format("area_{}_{}", core.x, core.y);
+  ASSERT_TRUE(area_of(tile).contains(area_of("work_devil.png").centre()));  // the first worker waits there
+
+  click_at(area_of("work_devil.png").centre());
+  EXPECT_TRUE(shows("area_mark.png"));
 }
 
 }  // namespace
