@@ -47,6 +47,10 @@ class Work_devil_mc : public Bitmap {
 
   // Its place and its facing.
   void follow(const db_work_devil& worker);
+
+ protected:
+  // It takes no clicks: they go to the area beneath.
+  Node* object_at(Point /*point*/) override { return nullptr; }
 };
 
 }  // namespace tarnwick

@@ -4,12 +4,15 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "menu/data.hpp"
+#include "shell/lang.hpp"
+#include "shell/screen.hpp"
 #include "support/books.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_folder.hpp"
@@ -25,8 +28,21 @@ int inputs_per_platform() {
   return asked != nullptr ? std::max(1, std::atoi(asked)) : 1500;
 }
 
+// What the monkey has reached, so that a run shows it did more than sit in a paused game.
+struct Tally {
+  int launches = 0;
+  int new_games = 0;
+  int saves = 0;  // of games that loaded again
+  int loads = 0;
+  int resizes = 0;
+  int language_changes = 0;
+  int inputs_in_game = 0;
+  int inputs_while_running = 0;  // in a game that was not paused
+};
+
 // A player with no idea what anything does and all the time in the world. It clicks what is shown, and
-// now and then anywhere at all, drags, scrolls, types and leaves; when it has left, it comes back.
+// now and then anywhere at all, drags, scrolls, types and leaves; when it has left, it comes back. Now and
+// then it goes through the menu on an errand: to save, to load, or to change the window or the language.
 class Monkey {
  public:
   Monkey(std::uint64_t seed, Platform platform, const std::filesystem::path& saves)
@@ -42,21 +58,39 @@ class Monkey {
     if (outside_game_ > patience) {
       launch();
       click_into_new_game(*game_, {.setting_newbie_hint_yn = between(0, 1) == 1});
+      ++tally_.new_games;
       press_play();
       outside_game_ = 0;
     }
+    // Nor does it sit for ever in a paused game.
+    paused_for_ = game_running() && !Main::speed_run_yn ? paused_for_ + 1 : 0;
+    if (paused_for_ > patience / 3) {
+      clear_the_way();
+      press_play();
+    }
+
+    const Size screen{Main::s_width, Main::s_height};
+    const Language language = Lang::which_lang;
     act();
     game_->tick(between(1, 6));
+    if (!game_->exited()) {
+      tally_.resizes += screen.width != Main::s_width || screen.height != Main::s_height ? 1 : 0;
+      tally_.language_changes += language != Lang::which_lang ? 1 : 0;
+    }
     if (game_running()) {
+      ++tally_.inputs_in_game;
+      tally_.inputs_while_running += Main::speed_run_yn ? 1 : 0;
       if (auto books = books_balance(); !books) return books;
     }
     return every_new_save_loads();
   }
 
   std::string last_input() const { return input_; }
+  const Tally& tally() const { return tally_; }
 
  private:
-  static constexpr int patience = 60;  // inputs
+  static constexpr int patience = 60;      // inputs
+  static constexpr int cover_ticks = 102;  // for a loaded game to come up
   static constexpr std::array<Size, 4> screens{{{800, 450}, {800, 600}, {1280, 768}, {1920, 1080}}};
   static constexpr std::array<const char*, 5> locales{"en", "zh-TW", "zh-CN", "fr", ""};
   static constexpr std::array<const char*, 6> typed{
@@ -84,7 +118,9 @@ class Monkey {
 
   void act() {
     const int roll = between(1, 100);
-    if (roll <= 70) {
+    if (roll <= 4) {
+      run_errand();
+    } else if (roll <= 70) {
       const Point point = target();
       input_ = fmt::format("click {:.0f} {:.0f}", point.x, point.y);
       game_->click(point);
@@ -122,6 +158,57 @@ class Monkey {
     }
   }
 
+  // Clicks the target if it is shown, and lets a tick pass.
+  bool press(const std::string& target) {
+    const auto place = game_->find(target);
+    if (place) game_->click(*place);
+    game_->tick();
+    return place.has_value();
+  }
+
+  // Closes what panels and pages are open, as a player would before going to the menu.
+  void clear_the_way() {
+    static constexpr std::array<const char*, 4> closers{"btn_cancel.png", "btn_return.jpg", "btn_ok.png",
+                                                        "devilking.png"};
+    for (int tries = 0; tries < 8; ++tries) {
+      const auto closer = std::ranges::find_if(closers, [this](const char* target) { return press(target); });
+      if (closer == closers.end()) return;
+    }
+  }
+
+  // Each stops at the first thing that is not on the screen, as when a panel is in the way.
+  void run_errand() {
+    clear_the_way();
+    const int slot = between(0, Data::slot_count - 1);
+    switch (between(1, 4)) {
+      case 1:
+        input_ = fmt::format("save in slot {}", slot);
+        if (press("btn_menu.jpg") && press("btn_save.jpg")) press(fmt::format("data{}", slot));
+        break;
+      case 2: {
+        input_ = fmt::format("load slot {}", slot);
+        const bool saved = Data::savedata_arr.at(slot).status == Slot_status::saved;
+        const bool listed = game_running() ? press("btn_menu.jpg") && press("btn_load.jpg") : press("btn_2");
+        if (!listed || !press(fmt::format("data{}", slot))) break;
+        game_->tick(cover_ticks);
+        tally_.loads += saved && game_running() && !game_->find("data1") ? 1 : 0;
+        break;
+      }
+      case 3: {
+        const int size = between(1, static_cast<int>(window_sizes.size()) + 1);
+        input_ = fmt::format("window size {}", size);
+        if (press("btn_menu.jpg") && press("btn_video.jpg")) press(fmt::format("size{:02}", size));
+        break;
+      }
+      default: {
+        const int language = between(1, static_cast<int>(offered_languages.size()));
+        input_ = fmt::format("language {}", language);
+        if (press("btn_menu.jpg") && press("btn_lang.jpg")) press(fmt::format("lang_{}", language));
+        break;
+      }
+    }
+  }
+
   // The middle of the three speed buttons: a new game starts paused.
   void press_play() {
     for (const Shown& shown : game_->tree()) {
@@ -141,6 +228,7 @@ class Monkey {
       if (unreadable || saved_[slot] == written) continue;
       saved_[slot] = written;
       if (!Data::check_slot(slot)) return testing::AssertionFailure() << "slot " << slot << " does not load";
+      ++tally_.saves;
     }
     return testing::AssertionSuccess();
   }
@@ -156,6 +244,7 @@ class Monkey {
     };
     game_.emplace(options);
     game_->boot();
+    ++tally_.launches;
   }
 
   std::mt19937_64 chance_;
@@ -165,6 +254,8 @@ class Monkey {
   std::map<int, std::filesystem::file_time_type> saved_;
   std::string input_;
   int outside_game_ = 0;
+  int paused_for_ = 0;
+  Tally tally_;
 };
 
 class Monkey_play : public testing::TestWithParam<Platform> {};
@@ -172,10 +263,31 @@ class Monkey_play : public testing::TestWithParam<Platform> {};
 TEST_P(Monkey_play, breaks_nothing_and_every_save_loads_again) {
   const Scratch_folder saves;
   Monkey monkey(static_cast<std::uint64_t>(GetParam()) * 7919, GetParam(), saves.path());
-  for (int input = 1; input <= inputs_per_platform(); ++input) {
+  const int inputs = inputs_per_platform();
+  for (int input = 1; input <= inputs; ++input) {
     const auto well = monkey.step();
     ASSERT_TRUE(well) << "after input " << input << ": " << monkey.last_input();
   }
+
+  const Tally& tally = monkey.tally();
+  RecordProperty("inputs", inputs);
+  RecordProperty("saves", tally.saves);
+  RecordProperty("loads", tally.loads);
+  RecordProperty("resizes", tally.resizes);
+  RecordProperty("language_changes", tally.language_changes);
+  std::cout << fmt::format(
+      "{} inputs: {} launches, {} new games, {} saves, {} loads, {} resizes, {} changes of language; "
+      "{} inputs in a game, {} of them while it ran\n",
+      inputs, tally.launches, tally.new_games, tally.saves, tally.loads, tally.resizes,
+      tally.language_changes, tally.inputs_in_game, tally.inputs_while_running);
+  // It must have got about, or it proves little.
+  EXPECT_GT(tally.saves, 0);
+  EXPECT_GT(tally.loads, 0);
+  EXPECT_GT(tally.language_changes, 0);
+  if (GetParam() == Platform::desktop) {
+    EXPECT_GT(tally.resizes, 0);
+  }
+  EXPECT_GT(tally.inputs_while_running, tally.inputs_in_game / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(All_platforms, Monkey_play,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "build/work_orders.hpp"
@@ -65,6 +67,12 @@ class Watched_play : public Random_play {
   bool stale_ = false;
 };
 
+// How long each game lasts. A long run sets TARNWICK_GAME_DAYS.
+int days_to_play() {
+  const char* asked = std::getenv("TARNWICK_GAME_DAYS");
+  return asked != nullptr ? std::max(1, std::atoi(asked)) : 12;
+}
+
 class Random_games : public testing::TestWithParam<int> {};
 
 TEST_P(Random_games, keep_their_books_and_their_figures) {
@@ -73,7 +81,7 @@ TEST_P(Random_games, keep_their_books_and_their_figures) {
   Work_devil::build_time = 2;  // for many more rooms in a day
   for (int worker = 0; worker < seed % 4; ++worker) Work_devil::add_worker();
 
-  EXPECT_TRUE(Watched_play().play(12));
+  EXPECT_TRUE(Watched_play().play(days_to_play()));
 
   EXPECT_GT(Main::room_build_num, 50);
   EXPECT_GT(Main::adv_kills + Main::adv_escape, 50);
