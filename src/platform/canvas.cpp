@@ -167,11 +167,6 @@ void Canvas::forget_textures() {
   device_->textures.clear();
 }
 
-Colour Canvas::colour_at(int x, int y) const {
-  const SDL_Surface& surface = *device_->surface;
-  return static_cast<const std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x] & white;
-}
-
 void Canvas::save_png(const std::filesystem::path& file) const {
   if (IMG_SavePNG(device_->surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());

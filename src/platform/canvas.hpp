@@ -36,7 +36,6 @@ class Canvas {
   void forget_textures();
 
   // Of a canvas in memory.
-  Colour colour_at(int x, int y) const;
   void save_png(const std::filesystem::path& file) const;
 
  private:

@@ -100,11 +100,6 @@ int Text_layout::line_count() const {
   return pango_layout_get_line_count(pango_->get());
 }
 
-std::string Text_layout::line_text(int line) const {
-  const PangoLayoutLine* found = pango_->line(line);
-  return {pango_layout_get_text(pango_->get()) + found->start_index, static_cast<std::size_t>(found->length)};
-}
-
 double Text_layout::width() const {
   double widest = 0;
   for (int line = 0; line < line_count(); ++line) widest = std::max(widest, width_of(pango_->line(line)));

@@ -43,7 +43,6 @@ class Text_layout {
   ~Text_layout();
 
   int line_count() const;
-  std::string line_text(int line) const;  // counted from 0
   double width() const;
   bool is_cut() const;
   bool lacks_glyphs() const;

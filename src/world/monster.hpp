@@ -104,8 +104,6 @@ struct Monster {
 
   // The state of the kinds at the start of a game.
   static List<db_monster_base_stat> starting_base_stats();
-  static int get_monster_num(int kind);
-  static void set_monster_num(int kind, int count);
 
   // Adds a monster of `kind` to the roster, at level 1 and in reserve, with two talents drawn.
   // The price, the roster's limit, the force and the goal's counter are the caller's business.

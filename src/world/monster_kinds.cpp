@@ -1,6 +1,5 @@
 // The catalogue of monster kinds, and what a game knows of each.
 
-#include "shell/arithmetic.hpp"
 #include "shell/lang.hpp"
 #include "world/monster.hpp"
 
@@ -82,14 +81,6 @@ List<db_monster_base_stat> Monster::starting_base_stats() {
     stats[kind].first_time = false;
   }
   return stats;
-}
-
-int Monster::get_monster_num(int kind) {
-  return to_int(static_cast<double>(monster_base_stat_arr[kind].num) - Main::key);
-}
-
-void Monster::set_monster_num(int kind, int count) {
-  monster_base_stat_arr[kind].num = to_int(static_cast<double>(count) + Main::key);
 }
 
 }  // namespace tarnwick

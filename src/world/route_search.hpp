@@ -11,7 +11,8 @@ namespace tarnwick {
 // every tick, for a site that cannot be reached thus costs next to nothing. Making one costs nothing.
 class Route_search {
  public:
-  // As `Work_devil::judge_route`.
+  // Gives `worker` the cheapest route to `target`. If there is none, or the worker already stands there,
+  // its route is left alone and the answer is false.
   bool judge_route(db_work_devil& worker, Place target);
 
  private:

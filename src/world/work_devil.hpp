@@ -41,10 +41,6 @@ struct Work_devil {
 
   // Adds an idle worker at the core, or while there is none, beside the last one.
   static db_work_devil& add_worker();
-
-  // Gives `worker` the cheapest route to `target`. If there is none, or the worker already stands there,
-  // its route is left alone and the answer is false. For many searches in a row, use a Route_search.
-  static bool judge_route(db_work_devil& worker, Place target);
 };
 
 }  // namespace tarnwick

@@ -80,15 +80,15 @@ void change_at_random(Place place) {
 
 TEST_F(Routes, LeadFromTheCoreToTheEntrance) {
   db_work_devil& worker = Work_devil::work_devil_arr[1];
-  ASSERT_TRUE(Work_devil::judge_route(worker, Dungeon::entrance));
+  ASSERT_TRUE(Route_search{}.judge_route(worker, Dungeon::entrance));
   Place place = place_of(worker);
   for (Direction step : worker.target_route) place = place.toward(step);
   EXPECT_EQ(place, Dungeon::entrance);
   EXPECT_EQ(worker.target_route.count(), 15);
 
   const Route before = worker.target_route;
-  EXPECT_FALSE(Work_devil::judge_route(worker, place_of(worker)));
-  EXPECT_FALSE(Work_devil::judge_route(worker, {0, 1, 1}));
+  EXPECT_FALSE(Route_search{}.judge_route(worker, place_of(worker)));
+  EXPECT_FALSE(Route_search{}.judge_route(worker, {0, 1, 1}));
   EXPECT_EQ(worker.target_route, before);
 }
 
