@@ -25,7 +25,7 @@ void Monster_choice_detail_click::show_board() {
   const db_monster& kind = Monster::monster_base_arr[point_no_];
   Board& board = add_board(Other_pic::big_board_pic);
   add_portrait(board, {card_margin, 16}, kind.pic);
-  add_monster_title(board, {title_left, 18}, kind.star, kind.namee, Overflow::shrink);
+  add_card_title(board, {title_left, 18}, kind.star, kind.namee, Overflow::shrink);
 
   // The price on one line, and the food that it eats each day under it.
   const auto add_amount = [&](Point position, const Picture& icon, int amount, bool enough) {

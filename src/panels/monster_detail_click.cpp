@@ -35,7 +35,7 @@ void Monster_detail_click::show_board() {
   const double right_margin = board.face().width - card_margin;
 
   add_portrait(board, {card_margin, 16}, shown.pic);
-  add_monster_title(board, {title_left, 18}, shown.star, shown.namee, Overflow::cut);
+  add_card_title(board, {title_left, 18}, shown.star, shown.namee, Overflow::cut);
 
   board.add_text(fmt::format("Lv: {}   Exp: {}", shown.lv, shown.expp), Text::textfo20_bla,
                  {.x = title_left, .y = 56, .width = 210, .overflow = Overflow::shrink});

@@ -30,19 +30,6 @@ void add_portrait(Group& group, Point position, int pic) {
   group.add_picture(Monster_pic::monster_pic_arr[pic]).centre_on(centre);
 }
 
-void add_monster_title(Board& card, Point position, int stars, std::string name, Overflow overflow) {
-  constexpr double gap = 6;
-  const Rect star = add_star(card, position, stars).bounds();
-  const double left = star.right() + gap;
-  card.add_text(std::move(name), Text::textfo20_bla,
-                {.x = left,
-                 .y = star.y,
-                 .width = card.face().width - card_margin - left,
-                 .height = star.height,
-                 .overflow = overflow,
-                 .middle = true});
-}
-
 double add_abilities(Board& card, double top, std::string hp, int atk, int def) {
   constexpr double line_top = 34;
   constexpr double spacing = 146;

@@ -48,15 +48,16 @@ std::string place_name(Place place) {
   return fmt::format("B{}-{}-{}", place.floor, place.x, place.y);
 }
 
-void add_card_title(Board& card, Point position, int stars, std::string name) {
+void add_card_title(Board& card, Point position, int stars, std::string name, Overflow overflow) {
+  constexpr double gap = 6;
   const Rect star = add_star(card, position, stars).bounds();
-  const double left = star.right() + 4;
+  const double left = star.right() + gap;
   card.add_text(std::move(name), Text::textfo20_bla,
                 {.x = left,
                  .y = star.y,
                  .width = card.face().width - card_margin - left,
                  .height = star.height,
-                 .overflow = Overflow::shrink,
+                 .overflow = overflow,
                  .middle = true});
 }
 

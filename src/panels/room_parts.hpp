@@ -22,8 +22,10 @@ constexpr Sud::Sound step_sound(int step) {
 // "B2-3-4": floor, column and row.
 std::string place_name(Place place);
 
-// A star with its number, and a name that may reach the card's right margin.
-void add_card_title(Board& card, Point position, int stars, std::string name);
+// A star with its number, and a name beside it that stops at the card's right margin. A name that the
+// player has typed is `cut` there, and one of the game's own shrinks to fit.
+void add_card_title(Board& card, Point position, int stars, std::string name,
+                    Overflow overflow = Overflow::shrink);
 
 // One of a board's rows, on its plate. Rows count from 1, and the first lies at `top`.
 Group& add_row_plate(Board& board, double top, int row);

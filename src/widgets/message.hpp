@@ -12,14 +12,9 @@ enum class Hint {
   need_more_resource = 1,
   item_not_owned = 2,
   research_needs_another = 4,
-  not_available = 7,
-  new_room_unlocked = 8,
   about_synthesis = 10,
   about_titles = 11,
-  lack_creature = 20,
-  creature_unlocked = 21,
   roster_full = 22,
-  room_broken = 39,
   need_research_points = 40,
 };
 
