@@ -31,7 +31,9 @@ Picture Picture::read(const std::string& path) {
   using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
   constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
 
-  const Surface decoded(IMG_Load(data_path(path).c_str()));
+  const std::filesystem::path file = data_path(path);
+  if (!std::filesystem::exists(file)) throw Data_error(path, "File was not found");
+  const Surface decoded(IMG_Load(file.c_str()));
   const Surface plain(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), format, 0) : nullptr);
   if (!plain) throw Data_error(path, SDL_GetError());
 
