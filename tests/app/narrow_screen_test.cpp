@@ -174,7 +174,8 @@ TEST_P(Narrow_cards, EveryCardKeepsItsWordsOnItsBoard) {
       EXPECT_LE(shown->area.right(), board->area.right()) << *shown->text;
     }
   };
-  // Clicks each entry of a paged list whose names start with `prefix`, checks the card, and goes back.
+  // Clicks each entry of a paged list whose names start with `prefix`, checks the card, and goes back if
+  // it must.
   const auto each_entry = [&](const std::string& prefix, const std::string& back) {
     Strings done;
     for (bool turned = true; turned;) {
@@ -188,7 +189,7 @@ TEST_P(Narrow_cards, EveryCardKeepsItsWordsOnItsBoard) {
       for (const std::string& entry : entries) {
         click(entry);
         check_card(entry);
-        click(back);
+        if (!back.empty()) click(back);
         done.push_back(entry);
         turned = true;
       }
@@ -214,6 +215,16 @@ TEST_P(Narrow_cards, EveryCardKeepsItsWordsOnItsBoard) {
   open_roster();
   click("btn_creature_create.jpg");
   EXPECT_GE(each_entry("creature_", "btn_cancel.png"), 12U);
+  click("btn_cancel.png");
+  click("btn_cancel.png");
+
+  click("btn_research.jpg");
+  std::size_t researches = 0;
+  for (const char* tab : {"sort1", "sort2", "sort3"}) {
+    click(tab);
+    researches += each_entry("item", "");  // the card stands beside the list
+  }
+  EXPECT_GE(researches, 40U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Narrow_screen,
