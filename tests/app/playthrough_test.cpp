@@ -236,6 +236,9 @@ TEST_F(Playthrough, EverythingThePlayerDoesIsDoneByClicks) {
   click("data1");
   tick(102);
   EXPECT_EQ(Data::state_json(), saved);
+  // A saved game brings back its own language and window.
+  EXPECT_EQ(Lang::which_lang, Language::english);
+  EXPECT_EQ(Main::s_width, 1280);
   EXPECT_EQ(roster()[1].namee, "小綠");
   EXPECT_TRUE(shows(area(shrine)));
   EXPECT_THAT(spoilt_texts(), IsEmpty());
