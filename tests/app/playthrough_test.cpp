@@ -85,7 +85,8 @@ class Playthrough : public Screen_test {
 TEST_F(Playthrough, EverythingThePlayerDoesIsDoneByClicks) {
   launch();
   click_into_new_game(game(), without_tutorials());
-  // A purse and a pace that a game reaches only after many evenings of play.
+  // Staged: a purse that takes many evenings of play to fill, and imps quick enough that the rooms rise
+  // within the test.
   set_resources(100'000);
   Work_devil::build_time = 1;
 
