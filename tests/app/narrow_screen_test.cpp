@@ -39,7 +39,8 @@ class Narrow_screen : public Screen_test, public testing::WithParamInterface<Scr
     if (GetParam().full) fill();
   }
 
-  // Big numbers, a page of strong monsters holding every title, every item, room and kind.
+  // Big numbers; more than a page of strong monsters, two of them in a lair with an item, and five with
+  // titles; every item owned, and every room and kind on offer.
   static void fill() {
     set_resources(987'654'321);
     Monster::lv_limit = 100;
@@ -54,6 +55,7 @@ class Narrow_screen : public Screen_test, public testing::WithParamInterface<Scr
     place_item(2, lair);
   }
 
+  // Away from its centre, where an adventurer may stand and take the click for itself.
   void click_area(Place place) {
     tick();
     const Rect tile = area_of(fmt::format("area_{}_{}", place.x, place.y));
