@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "catalogue/equipment.hpp"
@@ -38,7 +39,8 @@ class Narrow_screen : public Screen_test, public testing::WithParamInterface<Scr
     if (GetParam().full) fill();
   }
 
-  // Big numbers, a page of strong monsters holding every title, every item, room and kind.
+  // Big numbers; more than a page of strong monsters, two of them in a lair with an item, and five with
+  // titles; every item owned, and every room and kind on offer.
   static void fill() {
     set_resources(987'654'321);
     Monster::lv_limit = 100;
@@ -53,6 +55,7 @@ class Narrow_screen : public Screen_test, public testing::WithParamInterface<Scr
     place_item(2, lair);
   }
 
+  // Away from its centre, where an adventurer may stand and take the click for itself.
   void click_area(Place place) {
     tick();
     const Rect tile = area_of(fmt::format("area_{}_{}", place.x, place.y));
@@ -153,6 +156,79 @@ TEST_P(Narrow_screen, NoTextOfOursIsSpoilt) {
   }
 }
 
+// The cards are the same whatever the game holds, but only a full game opens them all.
+class Narrow_cards : public Narrow_screen {};
+
+// Every card that a list opens, one after another, keeps its words whole and on its board.
+TEST_P(Narrow_cards, EveryCardKeepsItsWordsOnItsBoard) {
+  start();
+  const auto check_card = [&](const std::string& card) {
+    SCOPED_TRACE(card);
+    EXPECT_THAT(spoilt_texts(), IsEmpty());
+    // The texts above the card's board are its own.
+    const std::vector<Shown> all = game().tree();
+    const auto board = std::find_if(all.rbegin(), all.rend(),
+                                    [](const Shown& shown) { return shown.picture == "big_board.jpg"; });
+    ASSERT_NE(board, all.rend());
+    for (auto shown = board.base(); shown != all.end(); ++shown) {
+      if (!shown->text) continue;
+      EXPECT_LE(shown->area.bottom(), board->area.bottom()) << *shown->text;
+      EXPECT_LE(shown->area.right(), board->area.right()) << *shown->text;
+    }
+  };
+  // Clicks each entry of a paged list whose names start with `prefix`, checks the card, and goes back if
+  // it must.
+  const auto each_entry = [&](const std::string& prefix, const std::string& back) {
+    Strings done;
+    for (bool turned = true; turned;) {
+      turned = false;
+      Strings entries;
+      for (const Shown& shown : game().tree()) {
+        if (shown.name.starts_with(prefix) && std::ranges::count(done, shown.name) == 0) {
+          entries.push_back(shown.name);
+        }
+      }
+      for (const std::string& entry : entries) {
+        click(entry);
+        check_card(entry);
+        if (!back.empty()) click(back);
+        done.push_back(entry);
+        turned = true;
+      }
+      if (turned && shows("btn_arrow_r.png")) click("btn_arrow_r.png");
+    }
+    return done.size();
+  };
+
+  click("btn_build.jpg");
+  std::size_t rooms = 0;
+  for (const char* tab : {"tab1", "tab2", "tab3"}) {
+    click(tab);
+    rooms += each_entry("room_", "btn_cancel.png");
+  }
+  EXPECT_GE(rooms, 60U);
+  click("btn_return.jpg");
+
+  click("btn_function.jpg");
+  click("btn_item.png");
+  EXPECT_EQ(each_entry("equip_", "btn_cancel.png"), static_cast<std::size_t>(Equipment::eq_arr.count()));
+  click("btn_cancel.png");
+
+  open_roster();
+  click("btn_creature_create.jpg");
+  EXPECT_GE(each_entry("creature_", "btn_cancel.png"), 12U);
+  click("btn_cancel.png");
+  click("btn_cancel.png");
+
+  click("btn_research.jpg");
+  std::size_t researches = 0;
+  for (const char* tab : {"sort1", "sort2", "sort3"}) {
+    click(tab);
+    researches += each_entry("item", "");  // the card stands beside the list
+  }
+  EXPECT_GE(researches, 40U);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Narrow_screen,
                          testing::Values(Screen_case{"en", false}, Screen_case{"en", true},
                                          Screen_case{"zh-TW", false}, Screen_case{"zh-TW", true},
@@ -160,6 +236,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, Narrow_screen,
                          [](const testing::TestParamInfo<Screen_case>& param) {
                            std::string name =
                                std::string(param.param.locale) + (param.param.full ? "_full" : "_empty");
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Languages, Narrow_cards,
+                         testing::Values(Screen_case{"en", true}, Screen_case{"zh-TW", true},
+                                         Screen_case{"zh-CN", true}),
+                         [](const testing::TestParamInfo<Screen_case>& param) {
+                           std::string name = param.param.locale;
                            std::ranges::replace(name, '-', '_');
                            return name;
                          });

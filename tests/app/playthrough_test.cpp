@@ -85,7 +85,8 @@ class Playthrough : public Screen_test {
 TEST_F(Playthrough, EverythingThePlayerDoesIsDoneByClicks) {
   launch();
   click_into_new_game(game(), without_tutorials());
-  // A purse and a pace that a game reaches only after many evenings of play.
+  // Staged: a purse that takes many evenings of play to fill, and imps quick enough that the rooms rise
+  // within the test.
   set_resources(100'000);
   Work_devil::build_time = 1;
 
@@ -236,6 +237,9 @@ TEST_F(Playthrough, EverythingThePlayerDoesIsDoneByClicks) {
   click("data1");
   tick(102);
   EXPECT_EQ(Data::state_json(), saved);
+  // A saved game brings back its own language and window.
+  EXPECT_EQ(Lang::which_lang, Language::english);
+  EXPECT_EQ(Main::s_width, 1280);
   EXPECT_EQ(roster()[1].namee, "小綠");
   EXPECT_TRUE(shows(area(shrine)));
   EXPECT_THAT(spoilt_texts(), IsEmpty());

@@ -96,7 +96,7 @@ std::optional<Rect> control_area(const std::vector<Shown>& all, const std::strin
 }
 
 // A new game with the tutorials on, walked through every one of them by the clicks that they ask for.
-class Tutorial_walk : public Screen_test {
+class Tutorial_walk : public Screen_test, public testing::WithParamInterface<Size> {
  protected:
   // Reads tutorial `tutorial`, which must be up, to its end, checking that each arrow's tip lies on the
   // control that it is meant for.
@@ -147,9 +147,9 @@ class Tutorial_walk : public Screen_test {
   }
 };
 
-TEST_F(Tutorial_walk, AllComeUpAndEachArrowLiesOnItsControl) {
+TEST_P(Tutorial_walk, AllComeUpAndEachArrowLiesOnItsControl) {
   using enum Tutorial;
-  launch({.screen = {1280, 768}});
+  launch({.screen = GetParam()});
   click_into_new_game(game(), {});
   read(game_started);
 
@@ -211,6 +211,12 @@ TEST_F(Tutorial_walk, AllComeUpAndEachArrowLiesOnItsControl) {
   EXPECT_EQ(read_, 22);
   for (int tutorial = 1; tutorial <= 22; ++tutorial) EXPECT_EQ(Main::new_event_arr[tutorial], 1) << tutorial;
 }
+
+// The screen that the arrows were laid out for, and the narrowest.
+INSTANTIATE_TEST_SUITE_P(Screens, Tutorial_walk, testing::Values(Size{1280, 768}, Size{800, 450}),
+                         [](const testing::TestParamInfo<Size>& param) {
+                           return fmt::format("{}x{}", param.param.width, param.param.height);
+                         });
 
 }  // namespace
 }  // namespace tarnwick
