@@ -39,6 +39,9 @@ TARGET_LIMIT = 0.03
 SCREEN_LIMIT = 0.1
 CHANGE = 0.004
 
+SAVED_SLOT = "tarnwick_s_1.json.zst"  # the first on the save page
+ZSTD_FRAME = bytes([0x28, 0xB5, 0x2F, 0xFD])  # how a zstd frame starts
+
 # A sixteen-bit sample larger than this is sound, not silence.
 AUDIBLE = 64
 
@@ -204,13 +207,6 @@ class Walk:
         self.wait_until(lambda: difference(self.before, self.actual) > CHANGE,
                         lambda: f"clicking {target} changed nothing in the window")
 
-    def shows(self, target):
-        try:
-            self.driver.place_of(target)
-            return True
-        except Failure:
-            return False
-
 
 def sound_heard(path):
     """Whether a recording of sixteen-bit samples holds anything above silence."""
@@ -235,13 +231,7 @@ def play(walk, window, driver_saves):
 
     walk.click_and_see("btn_menu.jpg", settle_ticks=game_ticks)
     walk.click_and_see("btn_save.jpg")
-    walk.click("data1")
-    walk.driver("tick 10")
-    saved = sorted(path.name for path in driver_saves.iterdir())
-    if walk.shows("btn_ok.png"):
-        walk.click_and_see("btn_ok.png")
-    if not saved:
-        print("   the game does not save yet: the driver's save failed too, so no slot file is asked for")
+    walk.click_and_see("data1")
     walk.click_and_see("btn_cancel.png")
     walk.click_and_see("btn_exit.jpg")
     walk.click("btn_ok.png")
@@ -253,7 +243,11 @@ def play(walk, window, driver_saves):
     if status != 0:
         raise Failure(f"the game exited with status {status}")
 
-    found = sorted(path.name for path in window.saves.iterdir()) if window.saves.exists() else []
+    slot = window.saves / SAVED_SLOT
+    if not slot.exists() or slot.read_bytes()[:4] != ZSTD_FRAME:
+        raise Failure(f"the game did not save a packed game in {slot.name}")
+    found = sorted(path.name for path in window.saves.iterdir())
+    saved = sorted(path.name for path in driver_saves.iterdir())
     if found != saved:
         raise Failure(f"the window's game saved {found}, the driver's {saved}")
     if window.sound.stat().st_size <= sound_at_title:
