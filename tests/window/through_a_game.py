@@ -18,6 +18,7 @@ import os
 import queue
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -256,9 +257,24 @@ def play(walk, window, driver_saves):
         raise Failure("the disk driver got only silence")
 
 
+def stop(window, driver, server):
+    for started in (window, driver):
+        if started and started.process.poll() is None:
+            started.process.kill()
+        if started:
+            started.process.wait()
+    if window:
+        window.output.close()
+    if server.poll() is None:
+        server.terminate()
+        server.wait()
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
+    # Stopped from outside, it still stops the X server and the game that it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     build = Path(sys.argv[1]).resolve()
     program = Path(sys.argv[2]).resolve() if len(sys.argv) == 3 else build / "tarnwick"
     kept = build / "window-test"
@@ -278,18 +294,12 @@ def main():
                 window.screenshot(scratch / "actual.png")
             except subprocess.SubprocessError:
                 pass
-            window.process.kill()
+        stop(window, driver, server)
         shutil.copytree(scratch, kept)
         print(f"through_a_game: {failure}\n  see {kept}", file=sys.stderr)
         return 1
     finally:
-        if driver:
-            driver.process.kill()
-        if window:
-            window.process.wait()
-            window.output.close()
-        server.terminate()
-        server.wait()
+        stop(window, driver, server)
     shutil.rmtree(scratch)
     return 0
 
