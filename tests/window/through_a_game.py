@@ -33,9 +33,10 @@ EXIT_TIMEOUT = 60
 POLL_PAUSE = 0.25
 
 # How far screens may differ (root mean square, 0 to 1). Around the button to click, the window must show
-# what the driver shows; over the whole screen it may differ more, since the hints are chosen at random
-# and the candles flicker, but not as much as another screen would. A click has taken effect once the
-# screen has changed by more than the flicker: ticking the tutorial box changes it by 0.012.
+# what the driver shows. Over the whole screen it may differ more, as the hints are chosen at random and
+# the candles flicker, but another screen differs by 0.15 or more. Two pages of the wizard differ less,
+# so each click also waits for the window to change by more than the flicker: ticking the tutorial box
+# changes it by 0.012.
 TARGET_LIMIT = 0.03
 SCREEN_LIMIT = 0.1
 CHANGE = 0.004
