@@ -6,7 +6,7 @@
 cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_DATADIR BASE_DIRECTORY "${CMAKE_INSTALL_FULL_BINDIR}"
            OUTPUT_VARIABLE data_from_program)
 if(NOT data_from_program STREQUAL "../share")
-  message(FATAL_ERROR "The game looks for its data in ../share beside its bin folder, "
+  message(FATAL_ERROR "The installed game looks for its data in ../share/tarnwick from its own folder, "
                       "so CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_DATADIR cannot be moved apart.")
 endif()
 

@@ -18,6 +18,7 @@ import os
 import queue
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -32,12 +33,16 @@ EXIT_TIMEOUT = 60
 POLL_PAUSE = 0.25
 
 # How far screens may differ (root mean square, 0 to 1). Around the button to click, the window must show
-# what the driver shows; over the whole screen it may differ more, since the hints are chosen at random
-# and the candles flicker, but not as much as another screen would. A click has taken effect once the
-# screen has changed by more than the flicker: ticking the tutorial box changes it by 0.012.
+# what the driver shows. Over the whole screen it may differ more, as the hints are chosen at random and
+# the candles flicker, but another screen differs by 0.15 or more. Two pages of the wizard differ less,
+# so each click also waits for the window to change by more than the flicker: ticking the tutorial box
+# changes it by 0.012.
 TARGET_LIMIT = 0.03
 SCREEN_LIMIT = 0.1
 CHANGE = 0.004
+
+SAVED_SLOT = "tarnwick_s_1.json.zst"  # the first on the save page
+ZSTD_FRAME = bytes([0x28, 0xB5, 0x2F, 0xFD])  # how a zstd frame starts
 
 # A sixteen-bit sample larger than this is sound, not silence.
 AUDIBLE = 64
@@ -204,13 +209,6 @@ class Walk:
         self.wait_until(lambda: difference(self.before, self.actual) > CHANGE,
                         lambda: f"clicking {target} changed nothing in the window")
 
-    def shows(self, target):
-        try:
-            self.driver.place_of(target)
-            return True
-        except Failure:
-            return False
-
 
 def sound_heard(path):
     """Whether a recording of sixteen-bit samples holds anything above silence."""
@@ -235,13 +233,7 @@ def play(walk, window, driver_saves):
 
     walk.click_and_see("btn_menu.jpg", settle_ticks=game_ticks)
     walk.click_and_see("btn_save.jpg")
-    walk.click("data1")
-    walk.driver("tick 10")
-    saved = sorted(path.name for path in driver_saves.iterdir())
-    if walk.shows("btn_ok.png"):
-        walk.click_and_see("btn_ok.png")
-    if not saved:
-        print("   the game does not save yet: the driver's save failed too, so no slot file is asked for")
+    walk.click_and_see("data1")
     walk.click_and_see("btn_cancel.png")
     walk.click_and_see("btn_exit.jpg")
     walk.click("btn_ok.png")
@@ -253,7 +245,11 @@ def play(walk, window, driver_saves):
     if status != 0:
         raise Failure(f"the game exited with status {status}")
 
-    found = sorted(path.name for path in window.saves.iterdir()) if window.saves.exists() else []
+    slot = window.saves / SAVED_SLOT
+    if not slot.exists() or slot.read_bytes()[:4] != ZSTD_FRAME:
+        raise Failure(f"the game did not save a packed game in {slot.name}")
+    found = sorted(path.name for path in window.saves.iterdir())
+    saved = sorted(path.name for path in driver_saves.iterdir())
     if found != saved:
         raise Failure(f"the window's game saved {found}, the driver's {saved}")
     if window.sound.stat().st_size <= sound_at_title:
@@ -262,9 +258,24 @@ def play(walk, window, driver_saves):
         raise Failure("the disk driver got only silence")
 
 
+def stop(window, driver, server):
+    for started in (window, driver):
+        if started and started.process.poll() is None:
+            started.process.kill()
+        if started:
+            started.process.wait()
+    if window:
+        window.output.close()
+    if server.poll() is None:
+        server.terminate()
+        server.wait()
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
+    # Stopped from outside, it still stops the X server and the game that it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     build = Path(sys.argv[1]).resolve()
     program = Path(sys.argv[2]).resolve() if len(sys.argv) == 3 else build / "tarnwick"
     kept = build / "window-test"
@@ -284,18 +295,12 @@ def main():
                 window.screenshot(scratch / "actual.png")
             except subprocess.SubprocessError:
                 pass
-            window.process.kill()
+        stop(window, driver, server)
         shutil.copytree(scratch, kept)
         print(f"through_a_game: {failure}\n  see {kept}", file=sys.stderr)
         return 1
     finally:
-        if driver:
-            driver.process.kill()
-        if window:
-            window.process.wait()
-            window.output.close()
-        server.terminate()
-        server.wait()
+        stop(window, driver, server)
     shutil.rmtree(scratch)
     return 0
 
