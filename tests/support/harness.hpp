@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "shell/main_state.hpp"
 
 namespace tarnwick {
+
+// So that the tests that run on several platforms and screens are named by them.
+inline void PrintTo(Platform platform, std::ostream* out) {
+  *out << "platform " << static_cast<int>(platform);
+}
+inline void PrintTo(const Size& size, std::ostream* out) {
+  *out << size.width << "x" << size.height;
+}
 
 class Canvas;
 
