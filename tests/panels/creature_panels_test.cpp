@@ -193,9 +193,10 @@ TEST_F(Creature_panels, PagesHoldNineRowsAndStopAtEitherEnd) {
 }
 
 TEST_F(Creature_panels, RowsShowTheMonsterAndWhereItStands) {
-  db_monster& placed = station(add_monster(1, 3), {2, 1, 1}, 2);
+  station(add_monster(1, 3), {2, 1, 1}, 2);
   db_monster& dead = add_monster(2);
   dead.hp = 0;
+  const db_monster& placed = roster()[1];  // the second may have moved the first
   open_roster();
   EXPECT_THAT(texts(), Contains(fmt::format("B2-1-1")));
   EXPECT_THAT(texts(), Contains(fmt::format("{}/{}", placed.hp, Monster::full_hp(placed))));
