@@ -47,6 +47,7 @@ void leave_and_load(Harness& game) {
   game.tick(cover_ticks);
   click_into_saved_game(game, 1);
   game.tick(cover_ticks);
+  game.heard();  // else the harness's own record of the sounds grows
 }
 
 // Memory after each cycle of a load and a return to the title. `heap_kib_per_cycle` and `rss_kib_per_cycle`
@@ -74,7 +75,7 @@ void load_and_return_to_title(benchmark::State& state) {
   state.counters["rss_kib_per_cycle"] = (resident() - rss_before) / kib / cycles;
 }
 
-BENCHMARK(load_and_return_to_title)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(load_and_return_to_title)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnwick

@@ -22,10 +22,17 @@
 namespace tarnwick {
 namespace {
 
-// How many inputs each platform gets. A long run sets TARNWICK_MONKEY_INPUTS.
+// How many inputs each platform gets. A long run sets TARNWICK_MONKEY_INPUTS, and may set
+// TARNWICK_MONKEY_SEED to play other games than the ones that CI plays.
 int inputs_per_platform() {
   const char* asked = std::getenv("TARNWICK_MONKEY_INPUTS");
   return asked != nullptr ? std::max(1, std::atoi(asked)) : 1500;
+}
+
+std::uint64_t seed_for(Platform platform) {
+  const char* asked = std::getenv("TARNWICK_MONKEY_SEED");
+  const std::uint64_t seed = asked != nullptr ? std::strtoull(asked, nullptr, 10) : 7919;
+  return static_cast<std::uint64_t>(platform) * seed;
 }
 
 // What the monkey has reached, so that a run shows it did more than sit in a paused game.
@@ -262,7 +269,7 @@ class Monkey_play : public testing::TestWithParam<Platform> {};
 
 TEST_P(Monkey_play, breaks_nothing_and_every_save_loads_again) {
   const Scratch_folder saves;
-  Monkey monkey(static_cast<std::uint64_t>(GetParam()) * 7919, GetParam(), saves.path());
+  Monkey monkey(seed_for(GetParam()), GetParam(), saves.path());
   const int inputs = inputs_per_platform();
   for (int input = 1; input <= inputs; ++input) {
     const auto well = monkey.step();

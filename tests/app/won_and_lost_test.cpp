@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "catalogue/room.hpp"
 #include "research/research.hpp"
@@ -65,6 +68,7 @@ class Whole_game : public Screen_test {
     click("btn_ok.png");
   }
 
+  // On the research panel, which is open: its room tab, the page and the cell of research `no`, and OK.
   void research_room(int no) {
     click(fmt::format("sort{}", static_cast<int>(Research_sort::room)));
     const List<Research_item> items = Research::offered(Research_sort::room);
