@@ -100,8 +100,9 @@ void roll_item(db_adventurer& adv, int base_lv) {
   adv.max_hp += percent_of(adv.max_hp, Equipment::eq_arr[eq].a_hp);
 }
 
+// Novices are there from the first day, and need no word.
 void announce_if_first(int pro) {
-  if (pro == 1 || Main::pro_event_arr[pro] != 0) return;
+  if (pro == profession::novice || Main::pro_event_arr[pro] != 0) return;
   Main::pro_event_arr[pro] = 1;
   events().make_new_hint(Hint_kind::new_profession, Lang::text_hint_pro_arr[pro], pro, {});
 }
