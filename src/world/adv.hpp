@@ -5,6 +5,7 @@
 
 #include "catalogue/place.hpp"
 #include "shell/list.hpp"
+#include "shell/main_state.hpp"
 #include "shell/slots.hpp"
 #include "world/dungeon.hpp"
 #include "world/known_areas.hpp"
@@ -121,7 +122,8 @@ constexpr int dwarf_warrior = 14;
 
 // The adventurers in the dungeon, and their professions.
 struct Adv {
-  static constexpr int profession_count = profession::dwarf_warrior;
+  static constexpr int profession_count = Main::profession_count;
+  static_assert(profession_count == profession::dwarf_warrior);
   static constexpr int highest_idd = 100'000'000;  // after which numbers start again at 1
   static constexpr int adv_default_num_day = 60;   // regular entries a day, before reputation
   static constexpr int escape_rate = 20;           // percent of entrance adventurers with `escape_yn`
