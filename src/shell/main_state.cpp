@@ -23,7 +23,7 @@ void Main::init_vars() {
   make_goal_stat = Goal_stat::open;
   adv_kills = adv_escape = trap_trigger = doggy_dead = monster_create = 0;
   bone_collect = soul_collect = resentment_collect = rp_collect = food_collect = 0;
-  room_build_num = 7;  // the rooms of the starting layout
+  room_build_num = starting_room_build_num;
 
   new_event_arr = List<int>(tutorial_count);
   sp_event_arr = List<int>(special_event_count);

@@ -108,6 +108,7 @@ struct Main {
   static inline int resentment_collect = 0;
   static inline int rp_collect = 0;
   static inline int food_collect = 0;
+  static constexpr int starting_room_build_num = 7;  // the rooms of the starting layout
   static inline int room_build_num = 0;
 
   // One-time events: 0 until they have happened.
