@@ -39,7 +39,7 @@ Verdict judge_stair_end(Place place, Refusal bad_ground, Refusal room, Refusal o
 }
 
 Verdict judge_stairs_up(Place place) {
-  if (place.floor == 1) return Refusal::second_exit;
+  if (place.floor == Dungeon::entrance.floor) return Refusal::second_exit;
   return judge_stair_end(place.toward(Direction::up_stair), Refusal::bad_ground_above, Refusal::room_above,
                          Refusal::order_above);
 }
@@ -76,7 +76,9 @@ Refusals judge_order(const db_room& room, Place place) {
   const bool rebuilt = cell.area_sort == room.no;
   const bool unique = room.no == Room_kind::throne || room.no == Room_kind::core;
   Refusals refusals;
-  if (place.floor == 1 && cell.area_sort == Room_kind::stairs_up) refusals.push_back(Refusal::entrance);
+  if (place.floor == Dungeon::entrance.floor && cell.area_sort == Room_kind::stairs_up) {
+    refusals.push_back(Refusal::entrance);
+  }
   if (unique && !rebuilt && Room::get_room_num(room.no) == 0) {
     refusals.push_back(Refusal::only_one_in_dungeon);
   }

@@ -23,15 +23,15 @@ void Main::init_vars() {
   make_goal_stat = Goal_stat::open;
   adv_kills = adv_escape = trap_trigger = doggy_dead = monster_create = 0;
   bone_collect = soul_collect = resentment_collect = rp_collect = food_collect = 0;
-  room_build_num = 7;  // the rooms of the starting layout
+  room_build_num = starting_room_build_num;
 
-  new_event_arr = List<int>(22);
-  sp_event_arr = List<int>(20);
-  pro_event_arr = List<int>(14);
-  unlock_event_arr = List<int>(11);
-  upgrade_event_arr = List<int>(10);
+  new_event_arr = List<int>(tutorial_count);
+  sp_event_arr = List<int>(special_event_count);
+  pro_event_arr = List<int>(profession_count);
+  unlock_event_arr = List<int>(unlock_event_count);
+  upgrade_event_arr = List<int>(upgrade_event_count);
 
-  limit_adv = 200;
+  limit_adv = starting_limit_adv;
   newbie_hint_yn = true;
   area_detail_on_yn = true;
   monster_detail_on_yn = true;

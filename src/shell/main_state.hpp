@@ -108,9 +108,15 @@ struct Main {
   static inline int resentment_collect = 0;
   static inline int rp_collect = 0;
   static inline int food_collect = 0;
+  static constexpr int starting_room_build_num = 7;  // the rooms of the starting layout
   static inline int room_build_num = 0;
 
   // One-time events: 0 until they have happened.
+  static constexpr int tutorial_count = 22;
+  static constexpr int special_event_count = 20;
+  static constexpr int profession_count = 14;  // of adventurers
+  static constexpr int unlock_event_count = 11;
+  static constexpr int upgrade_event_count = 10;
   static inline List<int> new_event_arr;     // by tutorial
   static inline List<int> sp_event_arr;      // by Special_event
   static inline List<int> pro_event_arr;     // by profession: its first member has come
@@ -120,6 +126,7 @@ struct Main {
   // The player's settings, saved with each game.
   static constexpr int full_screen_size = 8;
   static inline int screen_size = full_screen_size;  // 1 to 7 are windows
+  static constexpr int starting_limit_adv = 200;     // in a new game
   static inline int limit_adv = 0;                   // the most ordinary adventurers present at once
   static inline bool newbie_hint_yn = true;          // tutorials and first-time hints
   static inline bool area_detail_on_yn = true;       // show a room's card before it is placed

@@ -11,9 +11,12 @@ class Entry {
   void admit_regulars();
   void admit_wave();
 
-  int adv_enter_timer_ = 240;   // ticks since the last regular entry; enough that the first comes at once
-  int adv_wave_count_ = 0;      // ticks since the last member of a wave
-  int reputation_adv_num_ = 0;  // regular entries since they last cost reputation
+  // More ticks than any day's pace asks between two entries, so that the first comes at once.
+  static constexpr int ready_enter_timer = 240;
+
+  int adv_enter_timer_ = ready_enter_timer;  // ticks since the last regular entry
+  int adv_wave_count_ = 0;                   // ticks since the last member of a wave
+  int reputation_adv_num_ = 0;               // regular entries since they last cost reputation
 };
 
 }  // namespace tarnwick

@@ -11,12 +11,6 @@
 namespace tarnwick {
 namespace {
 
-// The professions that traps treat apart.
-constexpr int thief = 5;
-constexpr int priest = 6;
-constexpr int assassin = 10;
-constexpr int bishop = 11;
-
 // On attack and defence.
 constexpr double fear_factor = 0.8;
 constexpr double star_light_factor = 1.3;
@@ -28,7 +22,7 @@ constexpr double melody_sati = 0.2;
 
 // Thieves and assassins get the better of every trap, and enjoy it.
 bool disarms(db_adventurer& adv) {
-  if (adv.pro != thief && adv.pro != assassin) return false;
+  if (adv.pro != profession::thief && adv.pro != profession::assassin) return false;
   Adv::get_sati(adv, Sati_kind::trap_disarmed);
   return true;
 }
@@ -51,7 +45,7 @@ void strike(db_adventurer& adv, int damage) {
 
 // This one counts toward the goal only when it fails to frighten.
 void frighten(db_adventurer& adv) {
-  if (disarms(adv) || adv.pro == priest || adv.pro == bishop) {
+  if (disarms(adv) || adv.pro == profession::priest || adv.pro == profession::bishop) {
     add_to(Main::trap_trigger, 1);
   } else {
     scale_strength(adv, fear_factor);

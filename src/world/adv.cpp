@@ -9,8 +9,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int first_dwarf_profession = 13;
-
 // By `Main::game_level`.
 constexpr Slots<double, 6> strengths{{0.5, 1, 1.5, 3, 6, 12}};
 
@@ -62,13 +60,13 @@ void Adv::init_vars() {
   adv_idd = trace_idd = 0;
   set_adv_data();
   adv_unlock_stat_arr = List<bool>(profession_count, Main::version_test_yn);
-  adv_unlock_stat_arr[1] = true;
+  adv_unlock_stat_arr[profession::novice] = true;
 }
 
 void Adv::set_adv_data() {
   adv_base_arr.clear();
   for (const Profession& row : professions) {
-    adv_base_arr.push({.sortt = row.no < first_dwarf_profession ? Adv_kind::entrance : Adv_kind::dwarf,
+    adv_base_arr.push({.sortt = row.no < profession::dwarf_miner ? Adv_kind::entrance : Adv_kind::dwarf,
                        .pro = row.no,
                        .namee = Lang::text_adv_name_arr[row.no],
                        .star = row.star,

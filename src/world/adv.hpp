@@ -5,6 +5,7 @@
 
 #include "catalogue/place.hpp"
 #include "shell/list.hpp"
+#include "shell/main_state.hpp"
 #include "shell/slots.hpp"
 #include "world/dungeon.hpp"
 #include "world/known_areas.hpp"
@@ -101,13 +102,36 @@ enum class Dir_mode {
 
 enum class Dwarf_event { group = 1, wave };
 
+// The professions, as `db_adventurer::pro` holds them; they index the catalogue, its texts and its pictures.
+namespace profession {
+constexpr int novice = 1;
+constexpr int warrior = 2;
+constexpr int magician = 3;
+constexpr int knight = 4;
+constexpr int thief = 5;
+constexpr int priest = 6;
+constexpr int berserker = 7;
+constexpr int archmage = 8;
+constexpr int paladin = 9;
+constexpr int assassin = 10;
+constexpr int bishop = 11;
+constexpr int hero = 12;
+constexpr int dwarf_miner = 13;
+constexpr int dwarf_warrior = 14;
+}  // namespace profession
+
 // The adventurers in the dungeon, and their professions.
 struct Adv {
-  static constexpr int profession_count = 14;
+  static constexpr int profession_count = Main::profession_count;
+  static_assert(profession_count == profession::dwarf_warrior);
   static constexpr int highest_idd = 100'000'000;  // after which numbers start again at 1
   static constexpr int adv_default_num_day = 60;   // regular entries a day, before reputation
   static constexpr int escape_rate = 20;           // percent of entrance adventurers with `escape_yn`
   static constexpr int battle_cd_time = 24;        // ticks between two blows at a room
+
+  // The classes that `sortt_adv_pro` tells: those who close in, and those who fight at range.
+  static constexpr int close_class = 1;
+  static constexpr int range_class = 2;
 
   // By profession: the day from which it comes.
   static constexpr Slots<int, profession_count> adv_profession_time{

@@ -101,7 +101,9 @@ void Adv::get_sati(db_adventurer& adv, Sati_kind kind, int creature_lv) {
 }
 
 int Adv::sortt_adv_pro(const db_adventurer& adv) {
-  return adv.pro == 3 || adv.pro == 6 || adv.pro == 8 || adv.pro == 11 ? 2 : 1;
+  const bool at_range = adv.pro == profession::magician || adv.pro == profession::priest ||
+                        adv.pro == profession::archmage || adv.pro == profession::bishop;
+  return at_range ? range_class : close_class;
 }
 
 }  // namespace tarnwick

@@ -20,6 +20,10 @@ constexpr double lv_per_item_star = 20;  // of base level
 constexpr int first_mapped_floors = 3;   // on an entrance adventurer's map
 constexpr Place wave_notice_place{1, 3, 3};
 
+// The fewest in a wave, before the roll and the dungeon's size add to it.
+constexpr int smallest_adv_wave = 30;
+constexpr int smallest_dwarf_wave = 20;
+
 // By `adv_lv_type`: how much force, or how many days, make one level.
 struct Level_rule {
   bool by_force;
@@ -100,8 +104,9 @@ void roll_item(db_adventurer& adv, int base_lv) {
   adv.max_hp += percent_of(adv.max_hp, Equipment::eq_arr[eq].a_hp);
 }
 
+// Novices are there from the first day, and need no word.
 void announce_if_first(int pro) {
-  if (pro == 1 || Main::pro_event_arr[pro] != 0) return;
+  if (pro == profession::novice || Main::pro_event_arr[pro] != 0) return;
   Main::pro_event_arr[pro] = 1;
   events().make_new_hint(Hint_kind::new_profession, Lang::text_hint_pro_arr[pro], pro, {});
 }
@@ -167,14 +172,14 @@ db_adventurer& Adv::get_adv_data(Adv_kind kind, Place place, bool regular_yn) {
 }
 
 void Adv::adv_wave() {
-  adv_wave_num = roll_wave_size(30);
+  adv_wave_num = roll_wave_size(smallest_adv_wave);
   events().make_new_hint(Hint_kind::invasion, Lang::text_adv_wave, 0, wave_notice_place);
 }
 
 void Adv::dwarf_wave(Dwarf_event event) {
   if (unlocked_professions(Adv_kind::dwarf).empty()) return;
   const bool wave = event == Dwarf_event::wave;
-  int count = wave ? roll_wave_size(20) : 0;
+  int count = wave ? roll_wave_size(smallest_dwarf_wave) : 0;
   const int floor = random_pick(Dungeon::max_floor);
   if (!wave) count = 1 + random_pick(2);
 

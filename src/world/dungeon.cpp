@@ -11,8 +11,8 @@ void Dungeon::init_vars() {
   limit_floor = starting_limit_floor;
   dungeon_name = Lang::text_dungeon_name;
   dungeon_reputation = dungeon_force = 0;
-  set_throne_place({2, 1, 4});
-  set_core_place({2, 1, 5});
+  set_throne_place(starting_throne_place);
+  set_core_place(starting_core_place);
   receive_yn = true;
 }
 

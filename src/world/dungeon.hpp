@@ -39,6 +39,9 @@ struct Dungeon {
 
   // Where adventurers come in, under the stairs from the surface.
   static constexpr Place entrance{1, 1, 1};
+  // Where a new dungeon keeps its throne and its core, at the foot of the starting layout.
+  static constexpr Place starting_throne_place{2, 1, 4};
+  static constexpr Place starting_core_place{2, 1, 5};
   static constexpr int starting_limit_floor = 5;
 
   // Floor 0 is the surface, 1 to `max_floor` are in play, and at least one more lies ready below.

@@ -13,7 +13,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int hp_per_growth_point = 5;
-constexpr double revival_base_lv = 5;  // the level that waits exactly `monster_revival_time`
+constexpr double revival_base_lv = 5;       // the level that waits exactly `monster_revival_time`
+constexpr double expp_per_victim_lv = 100;  // for taking the whole of a victim's health
 
 // By a monster's star: a roll of 1 to 100 up to `lower` draws a talent of one star less, one up to
 // `same` a talent of its own star, and any other a talent of one star more.
@@ -43,13 +44,18 @@ void level_up(db_monster& monster) {
   Dungeon::dungeon_force_count(Change::add, monster);
 }
 
+// What the next level asks: more for each star, and ever more for each level.
+double expp_to_level_up(const db_monster& monster) {
+  return 100.0 * monster.star * monster.lv * (monster.lv + 10.0);
+}
+
 // True if it raised the monster's level. What is left over is lost.
 bool gain_expp(db_monster& monster, int amount) {
   if (monster.lv >= Monster::lv_limit) return false;
   const int bonus = Func_talent::judge_talent_sort(Talent_sort::quick_learner, monster);
   add_to(monster.expp, round_half_up(amount * (1 + bonus / 100.0)));
 
-  if (monster.expp < 100.0 * monster.star * monster.lv * (monster.lv + 10.0)) return false;
+  if (monster.expp < expp_to_level_up(monster)) return false;
   level_up(monster);
   return true;
 }
@@ -100,7 +106,7 @@ db_monster* Monster::find(int no) {
 void Monster::get_expp(db_monster& monster, const db_adventurer& victim, int damage) {
   const double share = static_cast<double>(damage) / victim.max_hp;
   const int bonus = Dungeon::cell_of(monster).effect(Effect::c_exp);
-  if (!gain_expp(monster, round_up(victim.lv * 100.0 * share * (1 + bonus / 100.0)))) return;
+  if (!gain_expp(monster, round_up(victim.lv * expp_per_victim_lv * share * (1 + bonus / 100.0)))) return;
 
   explain_once(Special_event::first_level_up, Lang::text_hint_creature_lvup);
   if (monster.lv == synthesis_lv)

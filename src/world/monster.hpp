@@ -79,6 +79,7 @@ struct Monster {
   static constexpr int starting_lv_limit = 10;
   static constexpr int synthesis_lv = 30;            // from which two monsters can be joined
   static constexpr std::array starting_kinds{1, 2};  // those that need no research
+  static constexpr int made_syn_class = 1;           // of the kinds that the player makes, not joins
 
   static constexpr int monster_revival_time_ori = 240 * Main::speed_x_adj;
   static constexpr int monster_restore_time = 20 * Main::speed_x_adj;  // one healing step

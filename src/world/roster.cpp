@@ -34,7 +34,9 @@ void enlist(int kind) {
 List<int> makeable_kinds() {
   List<int> kinds;
   for (const db_monster& kind : Monster::monster_base_arr) {
-    if (kind.syn_class == 1 && Monster::monster_base_stat_arr[kind.sortt].can_use) kinds.push(kind.sortt);
+    if (kind.syn_class == Monster::made_syn_class && Monster::monster_base_stat_arr[kind.sortt].can_use) {
+      kinds.push(kind.sortt);
+    }
   }
   return kinds;
 }

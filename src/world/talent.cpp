@@ -69,8 +69,10 @@ bool is_rolled(Talent_sort sort) {
 
 bool applies(Talent_sort sort, const db_adventurer* opponent) {
   switch (sort) {
-    case Talent_sort::against_class_2: return opponent != nullptr && Adv::sortt_adv_pro(*opponent) == 2;
-    case Talent_sort::against_class_1: return opponent != nullptr && Adv::sortt_adv_pro(*opponent) == 1;
+    case Talent_sort::against_class_2:
+      return opponent != nullptr && Adv::sortt_adv_pro(*opponent) == Adv::range_class;
+    case Talent_sort::against_class_1:
+      return opponent != nullptr && Adv::sortt_adv_pro(*opponent) == Adv::close_class;
     case Talent_sort::against_odd_lv: return opponent != nullptr && opponent->lv % 2 != 0;
     case Talent_sort::against_even_lv: return opponent != nullptr && opponent->lv % 2 == 0;
     case Talent_sort::day_attack:
