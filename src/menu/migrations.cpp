@@ -47,11 +47,11 @@ void grow(List<T>& table, int count) {
 }
 
 void grow_tables(Saved_game& game) {
-  grow(game.new_event_arr, 22);
-  grow(game.sp_event_arr, 20);
+  grow(game.new_event_arr, Main::tutorial_count);
+  grow(game.sp_event_arr, Main::special_event_count);
   grow(game.pro_event_arr, Adv::profession_count);
-  grow(game.unlock_event_arr, 11);
-  grow(game.upgrade_event_arr, 10);
+  grow(game.unlock_event_arr, Main::unlock_event_count);
+  grow(game.upgrade_event_arr, Main::upgrade_event_count);
   grow(game.adv_unlock_stat_arr, Adv::profession_count);
   grow(game.eq_stat_arr, Equipment::item_count);
   grow(game.area_stat_arr, Room::starting_stats());

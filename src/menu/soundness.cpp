@@ -173,10 +173,10 @@ class Checker {
                within(upgrade.research_lv, 0, upgrade.research_max_lv),
            "an upgrade's level is out of range");
     }
-    need_count(game_.unlock_event_arr, 11, "the unlock events");
-    need_count(game_.upgrade_event_arr, 10, "the upgrade events");
-    need_count(game_.sp_event_arr, 20, "the special events");
-    need_count(game_.new_event_arr, 22, "the tutorials");
+    need_count(game_.unlock_event_arr, Main::unlock_event_count, "the unlock events");
+    need_count(game_.upgrade_event_arr, Main::upgrade_event_count, "the upgrade events");
+    need_count(game_.sp_event_arr, Main::special_event_count, "the special events");
+    need_count(game_.new_event_arr, Main::tutorial_count, "the tutorials");
     need_count(game_.pro_event_arr, Adv::profession_count, "the professions seen");
     need_count(game_.adv_unlock_stat_arr, Adv::profession_count, "the professions unlocked");
   }
