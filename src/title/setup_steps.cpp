@@ -77,10 +77,10 @@ void Open_setting::show_board() {
 
   add_section(board, 26, Lang::text_dungeon_size);
   int& width = chosen.setting_dungeon_width;
-  add_control(board, {left_column, 60}, "width", width, {6, longest_side});
+  add_control(board, {left_column, 60}, "width", width, {New_game_settings::narrowest, longest_side});
   add_value(board, {left_column, 60}, fmt::format("{} {}", Lang::text_width, width), narrow_value);
   int& height = chosen.setting_dungeon_height;
-  add_control(board, {right_column, 60}, "height", height, {5, longest_side});
+  add_control(board, {right_column, 60}, "height", height, {New_game_settings::lowest, longest_side});
   add_value(board, {right_column, 60}, fmt::format("{} {}", Lang::text_height, height), narrow_value);
 
   add_section(board, 126, Lang::text_adv_force);

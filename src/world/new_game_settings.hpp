@@ -7,10 +7,14 @@ namespace tarnwick {
 
 // What the player chooses before a new game, with the values that the wizard first offers.
 struct New_game_settings {
-  int setting_dungeon_width = 6;   // at least 6
-  int setting_dungeon_height = 5;  // at least 5
-  int setting_adv_force = 2;       // the difficulty, 1 to 6
-  int setting_adv_level = 2;       // how adventurers' levels grow, 1 to 6
+  // The smallest floor that the wizard offers, in areas.
+  static constexpr int narrowest = 6;
+  static constexpr int lowest = 5;
+
+  int setting_dungeon_width = narrowest;
+  int setting_dungeon_height = lowest;
+  int setting_adv_force = 2;  // the difficulty, 1 to 6
+  int setting_adv_level = 2;  // how adventurers' levels grow, 1 to 6
 
   bool setting_newbie_hint_yn = true;
 
