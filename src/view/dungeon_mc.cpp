@@ -162,15 +162,7 @@ Adv_mc& Dungeon_mc::add_adventurer(const db_adventurer& adv) {
 
 void Dungeon_mc::add_work_devil_mc(const db_work_devil& worker) {
   remove_worker(worker.idd);
-  Work_devil_mc& figure = figures_->add<Work_devil_mc>(worker);
-  // It lies over the tiles, but takes no click of its own: the click is the area's beneath it.
-  figure.on_click([this, &figure] {
-    const Point spot = figures_->position() + figure.bounds().centre();
-    const Place place{floor_, static_cast<int>(std::floor(spot.x / Main::room_width)) + 1,
-                      static_cast<int>(std::floor(spot.y / Main::room_height)) + 1};
-    if (!drag_active_yn_ && tile(place)) area_clicked_({Dungeon::now_floor, place.x, place.y});
-  });
-  work_devil_mc_arr_[worker.idd] = &figure;
+  work_devil_mc_arr_[worker.idd] = &figures_->add<Work_devil_mc>(worker);
 }
 
 void Dungeon_mc::remove_adventurer(int idd) {
