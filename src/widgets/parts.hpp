@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "catalogue/room_kind.hpp"
 #include "platform/group.hpp"
+#include "shell/room_kind.hpp"
 
 // Small things that many screens show alike.
 namespace tarnwick {
