@@ -19,9 +19,11 @@ double fraction_of(int volume) {
 
 void Sud::set_sud() {
   for (const Sound sound : {
+#define MUSIC(field, asset)
 #define SOUND(field, asset) field,
-#include "shell/sound_effects.inc"
+#include "shell/sounds.inc"
 #undef SOUND
+#undef MUSIC
        }) {
     host().speaker().load_effect(sound.asset);
   }

@@ -14,15 +14,11 @@ struct Sud {
     const char* asset;
   };
 
-  static constexpr Music op_sound{"sud_op"};
-  static constexpr Music intro_sound{"sud_intro"};
-  static constexpr Music dungeon_sound{"sud_dungeon"};
-  static constexpr Music dungeon_2_sound{"sud_dungeon_2"};
-  static constexpr Music dungeon_3_sound{"sud_dungeon_3"};
-
+#define MUSIC(field, asset) static constexpr Music field{asset};
 #define SOUND(field, asset) static constexpr Sound field{asset};
-#include "shell/sound_effects.inc"
+#include "shell/sounds.inc"
 #undef SOUND
+#undef MUSIC
 
   static constexpr int max_volume = 10;
   static constexpr int default_volume = 5;

@@ -34,11 +34,12 @@ TEST_F(Themes, a_switch_asked_for_while_another_waits_is_dropped) {
 
 // A sound without its file is silent, and says so only on the console.
 TEST(Sound_files, are_there_for_every_sound_of_the_game_and_none_besides) {
-  std::set<std::string> sounds{Sud::op_sound.asset, Sud::intro_sound.asset, Sud::dungeon_sound.asset,
-                               Sud::dungeon_2_sound.asset, Sud::dungeon_3_sound.asset};
+  std::set<std::string> sounds;
+#define MUSIC(field, asset) sounds.insert(asset);
 #define SOUND(field, asset) sounds.insert(asset);
-#include "shell/sound_effects.inc"
+#include "shell/sounds.inc"
 #undef SOUND
+#undef MUSIC
   std::set<std::string> files;
   for (const auto& file : std::filesystem::directory_iterator(TARNWICK_SOURCE_DIR "/sound")) {
     if (file.path().extension() == ".ogg") files.insert(file.path().stem().string());
