@@ -182,6 +182,7 @@ Checked_game Data::read_game(std::string_view json, std::string* why) {
     json_to_game(json, *game, old);
     migrate(*game, old);
     renumber_adventurers(*game);
+    empty_rooms_of_lost_trainees(*game);
     check_soundness(*game);
     return game;
   } catch (const std::exception& refusal) {

@@ -182,5 +182,21 @@ TEST_F(Saved_games, adventurers_are_numbered_by_their_place_in_the_roster) {
   EXPECT_TRUE(books_balance());
 }
 
+// A dawn auto-save of this release, kept as it was written: the slot format stays as it stands.
+TEST_F(Saved_games, a_slot_written_by_this_release_loads_and_plays_on) {
+  start_new_game();  // the catalogues, as a start-up builds them
+  write_bytes(slot_path(3), file_bytes(TARNWICK_SOURCE_DIR "/tests/menu/slots/dawn_of_day_two.json.zst"));
+  Data::init_vars();
+  EXPECT_EQ(Data::savedata_arr[3].status, Slot_status::saved);
+  const Checked_game game = Data::check_slot(3);
+  ASSERT_TRUE(game);
+  load(game);
+  EXPECT_EQ(Main::game_day, 2);
+  EXPECT_TRUE(Main::daytime_yn);
+  EXPECT_EQ(Adv::adv_arr.count(), 24);
+  EXPECT_TRUE(books_balance());
+  EXPECT_TRUE(Random_play().play(2));
+}
+
 }  // namespace
 }  // namespace tarnwick
