@@ -231,14 +231,25 @@ TEST_F(Creature_panels, HungryMonstersBlinkBetweenTheirBadgeAndFood) {
   open_roster();
   const auto badges = [&] { return count("boss_last.png") + count("boss_general.png"); };
   const int food_line = 1;
-  EXPECT_EQ(badges(), 2);
-  EXPECT_EQ(count("food.png"), food_line);
+  const auto shows_badges = [&] { return badges() == 2 && count("food.png") == food_line; };
+  const auto shows_food = [&] { return badges() == 1 && count("food.png") == food_line + 2; };
+  EXPECT_TRUE(shows_badges());
   tick(36);
-  EXPECT_EQ(badges(), 1);
-  EXPECT_EQ(count("food.png"), food_line + 2);
+  EXPECT_TRUE(shows_badges()) << "the first turn keeps the badges";
   tick(36);
-  EXPECT_EQ(badges(), 2);
-  EXPECT_EQ(count("food.png"), food_line);
+  EXPECT_TRUE(shows_food());
+  tick(36);
+  EXPECT_TRUE(shows_badges());
+  tick(36);
+  EXPECT_TRUE(shows_food());
+
+  click(row(1));
+  click("btn_cancel.png");
+  EXPECT_TRUE(shows_badges()) << "a board drawn anew shows the badges";
+  tick(36);
+  EXPECT_TRUE(shows_badges()) << "and the turns run on";
+  tick(36);
+  EXPECT_TRUE(shows_food());
 }
 
 TEST_F(Creature_panels, ReviveAtOnceForAPriceThatLevelsRaise) {
