@@ -66,6 +66,14 @@ class Creature_panels : public Screen_test {
     return dynamic_cast<const Text_field&>(*shown.node).format().colour;
   }
 
+  // Whether the click lays a cover of 40 % black of its own over what was shown.
+  bool lays_dark_cover(const std::string& target) {
+    std::vector<double> expected = covers();
+    expected.push_back(0.4);
+    click(target);
+    return covers() == expected;
+  }
+
   // The numbered message that is up, which is then closed.
   std::string message() {
     const Strings shown = texts();
@@ -287,7 +295,7 @@ TEST_F(Creature_panels, DeletingIsForGoodAfterAQuestion) {
   const int force = Dungeon::dungeon_force;
   open_roster();
   click(row(2));
-  click("delete");
+  EXPECT_TRUE(lays_dark_cover("delete"));
   click("btn_cancel.png");
   EXPECT_EQ(roster().count(), 3);
   EXPECT_TRUE(shows("delete"));
@@ -320,7 +328,7 @@ TEST_F(Creature_panels, ANameIsKeptAsItWasTyped) {
   const std::string old_name = roster()[1].namee;
   open_roster();
   click(row(1));
-  click("btn_rename.png");
+  EXPECT_TRUE(lays_dark_cover("btn_rename.png"));
   game().type("小綠");
   click("btn_cancel.png");
   EXPECT_EQ(roster()[1].namee, old_name);
