@@ -24,6 +24,9 @@ inline void PrintTo(const Size& size, std::ostream* out) {
 inline void PrintTo(const Point& point, std::ostream* out) {
   *out << "(" << point.x << ", " << point.y << ")";
 }
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.width << "x" << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+}
 
 class Canvas;
 
