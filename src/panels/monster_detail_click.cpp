@@ -134,7 +134,7 @@ void Monster_detail_click::check_creature_promotion(const Title_slot& target) {
 }
 
 void Monster_detail_click::del_creature_confirm() {
-  auto& box = open<Confirm_click>(Lang::text_del_creature_confirm, Sud::system_sound);
+  auto& box = open<Confirm_click>(Lang::text_del_creature_confirm, Sud::system_sound, Shade::dark);
   box.on_close([this, &box] {
     if (!box.confirmed) return;
     delete_monster(point_no_);
@@ -143,7 +143,8 @@ void Monster_detail_click::del_creature_confirm() {
 }
 
 void Monster_detail_click::monster_rename_active() {
-  open_instead<Rename_box>(Lang::text_rename, [this](const std::string& name) { monster().namee = name; });
+  open_instead<Rename_box>(
+      Lang::text_rename, [this](const std::string& name) { monster().namee = name; }, Shade::dark);
 }
 
 }  // namespace tarnwick

@@ -219,9 +219,8 @@ void Research_click::show_upgrade_detail(Group& card) {
   add_label(card, 14 + line_pitch, Lang::text_description);
   add_price(card, {card_margin, 86}, research.research_point);
 
-  card.add_picture(Research_upgrade_pic::research_upgrade_pic_arr[point_no_], {card_margin, 130});
   card.add_text(Lang::text_research_upgrade_dsc_arr[point_no_] + step_text(Upgrade{point_no_}, lv),
-                card_format, {.x = card_margin + 70, .y = 130, .width = 350, .overflow = Overflow::wrap});
+                card_format, {.x = card_margin, .y = 130, .width = 440, .overflow = Overflow::wrap});
 }
 
 void Research_click::change_sort(Research_sort sort) {

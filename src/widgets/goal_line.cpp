@@ -9,7 +9,9 @@ namespace tarnwick {
 namespace {
 
 constexpr double thickness = 2;
-constexpr double name_cell = 40;  // where these begin
+// Where these cells begin. Each text's field starts just inside its cell's dividing line, and overlaps the
+// line at its far end by a unit, which a glyph's side bearing keeps clear.
+constexpr double name_cell = 40;
 constexpr double amount_cell = 260;
 
 void add_divider(Group& bar, double x) {
@@ -29,7 +31,7 @@ Text_field& add_goal_name(Group& bar, Goal goal) {
   add_divider(bar, name_cell);
   bar.add_picture(Goal_pic::goal_pic_arr[goal], {6, 5});
   return bar.add_text(Lang::text_goal_arr[goal], Text::textfo20_whi,
-                      {name_cell + 8, 0, 208, goal_line.height, Align::left, Overflow::shrink, true});
+                      {name_cell + 1, 0, 220, goal_line.height, Align::left, Overflow::shrink, true});
 }
 
 Group& add_goal_line(Group& group, Point position, Goal goal, int amount) {
@@ -40,7 +42,7 @@ Group& add_goal_line(Group& group, Point position, Goal goal, int amount) {
   } else {
     add_goal_name(line, goal);
     line.add_text(short_number(amount), Text::textfo20_whi,
-                  {amount_cell + 4, 0, 60, goal_line.height, Align::right, Overflow::shrink, true});
+                  {amount_cell + 1, 0, 67, goal_line.height, Align::right, Overflow::shrink, true});
   }
   return line;
 }
