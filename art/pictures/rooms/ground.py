@@ -141,12 +141,27 @@ def bevel():
 def stone_block(_frame):
     moss = flat("M17 20q3 -4 8 -2q4 -1 4 2q-3 0 -4 3q-2 -2 -4 0q-1 -3 -4 -3Z"
                 "M70 50q3 -3 7 -1q3 0 2 2q-3 0 -4 2q-2 -3 -5 -3Z", "#5b7350", .8)
-    return boulders("#555365", 4, 4, 21, 5) + moss + bevel()
+    return boulders("#646173", 4, 4, 21, 5) + moss + bevel()
+
+
+def seam(k):
+    """The k-th seam between the layers of bedrock, as points. The layers slope so that a seam leaves the
+    right edge where the seam two below it enters the left, and seams k and k + 4 are alike, so that the
+    tile repeats both ways."""
+    swell = (2.2, 3.4)[k % 2]
+    return [(x, k * HEIGHT / 4 - .35 * x + swell * math.sin(2 * math.pi * x / WIDTH + .8)
+             + 1.2 * math.sin(4 * math.pi * x / WIDTH)) for x in range(-10, WIDTH + 15, 5)]
 
 
 def bedrock(_frame):
-    veins = "M14 44l8 -5l5 3l8 -8M27 42l2 6M60 20l7 4l8 -3l6 6M67 24l-1 6M58 56l7 -4l6 2"
-    return (boulders("#302a45", 3, 2, 6, 1) + line(veins, INK, 2.4) + line(veins, "#7263b8", .9) + bevel())
+    """Tilted blue-black layers, unlike the grey boulders of stone in pattern and, seen small, in tone."""
+    layers = (graded(polygon(seam(k) + seam(k + 1)[::-1]), lit(tone, .08), dim(tone, .2))
+              for k, tone in ((k, ("#1a2038", "#10142a")[k % 2]) for k in range(-1, 7)))
+    seams = "".join(line(open_path, INK, 1.8) + at(0, 1.2, line(open_path, "#7e9ad6", .8, .55))
+                    for open_path in (polygon(seam(k))[:-1] for k in range(-1, 8)))
+    glints = (at(x, y, flat("M0-2.6L.7-.7L2.6 0L.7 .7L0 2.6L-.7 .7L-2.6 0L-.7-.7Z", "#c8e4ff", .9), size=size)
+              for x, y, size in ((22, 30, 1), (71, 18, .8), (58, 52, 1.1), (12, 58, .7)))
+    return flat(TILE, "#0a0c18") + "".join(layers) + seams + "".join(glints) + bevel()
 
 
 def packed_earth(_frame):
