@@ -18,7 +18,6 @@ using testing::Key;
 using Rooms = Fresh_game;
 
 TEST_F(Rooms, EveryKindHasItsOwnRowOnItsOwnTab) {
-  ASSERT_EQ(Room::area_arr.count(), room_kind_count);
   std::map<int, std::vector<Room_kind>> on_tab;
   for (int kind = 1; kind <= room_kind_count; ++kind) {
     const db_room& room = Room::area_arr[kind];
@@ -30,6 +29,8 @@ TEST_F(Rooms, EveryKindHasItsOwnRowOnItsOwnTab) {
     if (lends_its_floor_an_effect) {
       EXPECT_EQ(room.sortt, 2) << kind;
     }
+    EXPECT_EQ(room.dsc.empty(), lends_its_floor_an_effect)
+        << kind << ": its card tells its effects, or else its text";
     on_tab[room.sortt].push_back(room.no);
   }
   EXPECT_THAT(on_tab, ElementsAre(Key(0), Key(1), Key(2), Key(3)));

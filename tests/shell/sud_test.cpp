@@ -1,6 +1,10 @@
 #include "shell/sud.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include "shell/main_state.hpp"
 #include "support/screen_test.hpp"
@@ -26,6 +30,20 @@ TEST_F(Themes, a_switch_asked_for_while_another_waits_is_dropped) {
   tick(Main::fps_num);
   EXPECT_EQ(game().music(), "sud_dungeon");
   EXPECT_EQ(Sud::now_bg, Theme::day);
+}
+
+// A sound without its file is silent, and says so only on the console.
+TEST(Sound_files, are_there_for_every_sound_of_the_game_and_none_besides) {
+  std::set<std::string> sounds{Sud::op_sound.asset, Sud::intro_sound.asset, Sud::dungeon_sound.asset,
+                               Sud::dungeon_2_sound.asset, Sud::dungeon_3_sound.asset};
+#define SOUND(field, asset) sounds.insert(asset);
+#include "shell/sound_effects.inc"
+#undef SOUND
+  std::set<std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(TARNWICK_SOURCE_DIR "/sound")) {
+    if (file.path().extension() == ".ogg") files.insert(file.path().stem().string());
+  }
+  EXPECT_EQ(files, sounds);
 }
 
 }  // namespace
