@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <ctime>
 #include <new>
 
@@ -149,7 +150,15 @@ bool Data::Save_game(int slot) {
   const std::string name = Dungeon::dungeon_name;
   const std::string time = label_time();
   Saved_game game = capture(name, time);
-  const std::string packed = pack(game_to_json(game));
+  const std::string json = game_to_json(game);
+  // The last line of defence against a state that the loader's checks missed: it costs this save, and
+  // the slot keeps the game that it held.
+  if (std::string why; !read_game(json, &why)) {
+    fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
+               why);
+    return false;
+  }
+  const std::string packed = pack(json);
   if (packed.empty() || !write_file_atomically(slot_path(slot), packed)) return false;
   save_name = name;
   save_time = time;

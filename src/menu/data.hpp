@@ -43,7 +43,8 @@ struct Data {
   // The language of the first slot that holds a game.
   static std::optional<Language> stored_language();
 
-  // Writes the running game into `slot`, whole or not at all. After a failure the slot is as it was.
+  // Writes the running game into `slot`, whole or not at all. After a failure the slot is as it was. A
+  // game that `read_game` would refuse is not written, and the reason goes to standard error.
   [[nodiscard]] static bool Save_game(int slot);
 
   // The first step of a load, which leaves the running game alone. A slot that is refused is marked as
