@@ -121,14 +121,16 @@ void mark_damaged(int slot) {
   Data::savedata_arr.at(slot) = {.status = Slot_status::damaged};
 }
 
-// What a slot lacks keeps the value that a reset gives, and some of those are the reset's own tables.
+// The saved statics as the last reset left them.
+Saved_game& reset_values() {
+  static Saved_game values;
+  return values;
+}
+
+// What a slot lacks keeps the value that a reset gives; the window stays as it is.
 std::shared_ptr<Saved_game> reset_game() {
-  auto game = std::make_shared<Saved_game>();
-  game->screen_size = Main::screen_size;  // the window stays as it is
-  game->research_room_stat_arr = Research::starting_room_stats();
-  game->research_monster_stat_arr = Research::starting_monster_stats();
-  game->research_upgrade_stat_arr = Research::starting_upgrade_stats();
-  game->monster_base_stat_arr = Monster::starting_base_stats();
+  auto game = std::make_shared<Saved_game>(reset_values());
+  game->screen_size = Main::screen_size;
   return game;
 }
 
@@ -137,6 +139,10 @@ std::shared_ptr<Saved_game> reset_game() {
 void Data::init_vars() {
   now_data = 0;
   for (int slot = 0; slot < slot_count; ++slot) savedata_arr.at(slot) = read_label(slot);
+}
+
+void Data::note_reset() {
+  reset_values() = capture({}, {});
 }
 
 std::optional<Language> Data::stored_language() {

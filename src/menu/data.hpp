@@ -40,6 +40,10 @@ struct Data {
   // Reads the label of each slot in the storage folder.
   static void init_vars();
 
+  // Called at the end of every reset: takes note of what the reset left in each static that a slot
+  // holds. Whatever a slot lacks keeps that value when it is read.
+  static void note_reset();
+
   // The language of the first slot that holds a game.
   static std::optional<Language> stored_language();
 
