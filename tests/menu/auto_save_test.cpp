@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "menu/data.hpp"
+#include "menu/slot_file.hpp"
 #include "shell/lang.hpp"
 #include "shell/main_state.hpp"
 #include "simulation/drops.hpp"
+#include "support/saved_slots.hpp"
 #include "support/screen_test.hpp"
 #include "support/staging.hpp"
 #include "support/title_clicks.hpp"
@@ -45,6 +48,33 @@ TEST_F(Auto_save, of_a_drop_above_the_cap_just_before_dusk_loads_again) {
   EXPECT_FALSE(Main::daytime_yn);
   tick(Main::fps_num);
   EXPECT_EQ(Main::get_r_value(Resource::bone), cap);
+}
+
+// The notice of a failed save tells the player, and the slot keeps the last dusk or dawn that was sound.
+TEST_F(Auto_save, of_a_game_that_its_loader_would_refuse_fails_and_keeps_the_slot) {
+  launch_game();
+  set_speed(1);
+  Main::game_timer = dusk - 10;
+  tick(20);
+  ASSERT_FALSE(Main::daytime_yn);
+  const std::string sound = file_bytes(slot_path(Data::auto_save_slot));
+  Main::new_event_arr.push(0);  // a tutorial that no table has room for
+
+  testing::internal::CaptureStderr();
+  Main::game_timer = Main::game_timer_day - 10;
+  tick(20);
+  ASSERT_TRUE(Main::daytime_yn);
+  const std::string complaint = testing::internal::GetCapturedStderr();
+  EXPECT_NE(complaint.find("tutorials"), std::string::npos) << complaint;
+  int newest = 0;  // the notification on top of the tray
+  for (int no = 1; no <= 99; ++no) {
+    if (shows(fmt::format("hint_{:05}", no))) newest = no;
+  }
+  ASSERT_NE(newest, 0);
+  click(fmt::format("hint_{:05}", newest));
+  tick();
+  EXPECT_TRUE(shows_text(Lang::text_save_failed));
+  EXPECT_EQ(file_bytes(slot_path(Data::auto_save_slot)), sound);
 }
 
 }  // namespace

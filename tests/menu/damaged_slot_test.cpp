@@ -111,9 +111,7 @@ const char* const nested = "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]";
 INSTANTIATE_TEST_SUITE_P(
     Each, Damaged_games,
     testing::Values(
-        Json_damage{"without_a_key", [](Json& json) { json.RemoveMember("adv_arr"); }, "lacks"},
-        Json_damage{"with_a_record_short_of_a_field",
-                    [](Json& json) { json["monster_arr"][1].RemoveMember("atk"); }, "lacks \"atk\""},
+        Json_damage{"without_a_key", [](Json& json) { json.RemoveMember("adv_arr"); }, "lacks \"adv_arr\""},
         Json_damage{"with_a_text_for_a_number", [](Json& json) { set(json, "/max_floor", "2"); },
                     "whole number"},
         Json_damage{"with_a_number_beyond_32_bits",
@@ -242,6 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                   },
                   [] { EXPECT_EQ(Main::game_day, most); }},
+        Reachable{"with_records_in_the_shapes_of_their_own_types",
+                  [](Json& json) {
+                    json["training_arr"][1].RemoveMember("lv");
+                    json["dungeon_arr"][1][3][3].RemoveMember("build_counter");
+                  },
+                  [] { EXPECT_EQ(Func::training_arr[1].lv, db_facility{}.lv); }},
         Reachable{"whose_trainee_is_gone", [](Json& json) { set(json, "/training_arr/1/target_no", 999); },
                   [] { EXPECT_EQ(Func::training_arr[1].target_no, 0); }}),
     [](const auto& test) { return std::string(test.param.what); });

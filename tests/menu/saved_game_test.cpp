@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -153,6 +154,23 @@ TEST_F(Saved_games, a_save_that_cannot_be_written_fails_and_keeps_the_old_label_
   EXPECT_EQ(Data::savedata_arr[1].save_name, old_label.save_name);
   EXPECT_EQ(Data::save_name, "Old");
   EXPECT_EQ(file_bytes(slot_path(1)), old_file);
+}
+
+TEST_F(Saved_games, a_game_that_its_loader_would_refuse_costs_the_save_and_never_the_slot) {
+  start_new_game();
+  Dungeon::dungeon_name = "Sound";
+  ASSERT_TRUE(Data::Save_game(1));
+  const std::string old_file = file_bytes(slot_path(1));
+
+  Main::new_event_arr.push(0);  // a tutorial that no table has room for
+  Dungeon::dungeon_name = "Broken";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Data::Save_game(1));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("tutorials"));
+  EXPECT_EQ(file_bytes(slot_path(1)), old_file);
+  EXPECT_EQ(Data::savedata_arr[1].save_name, "Sound");
+  EXPECT_EQ(Data::save_name, "Sound");
+  EXPECT_TRUE(Data::check_slot(1));
 }
 
 TEST_F(Saved_games, the_language_comes_from_the_first_slot_that_holds_a_game) {
