@@ -20,7 +20,7 @@ void set_pupil(Place place, int no) {
 }
 
 void relocate(db_monster& monster, Place place, int slot) {
-  const double hp_rate = Monster::count_hp_rate(monster);
+  const Monster::Hp_rate hp_rate = Monster::count_hp_rate(monster);
   move_to(monster, place);
   monster.at_order = slot;
   Monster::reset_hp(monster, hp_rate);

@@ -145,12 +145,22 @@ TEST_F(Monsters, TheFirstLevelAndTheFirstLevel30AreExplainedOnce) {
   EXPECT_EQ(heard.hints[1].text, "IDS_TEXT_HINT_CREATURE_LV_SYN");
 }
 
+TEST_F(Monsters, KeepTheExactShareOfTheirHitPointsAcrossAChangeOfBonus) {
+  db_monster& monster = plain_monster();
+  monster.max_hp = 20;
+  monster.hp = 14;
+  const Monster::Hp_rate share = Monster::count_hp_rate(monster);
+  monster.add_hp = 125;
+  Monster::reset_hp(monster, share);
+  EXPECT_EQ(monster.hp, 32);  // 14 / 20 of 45 is 31.5, which doubles take for less
+}
+
 TEST_F(Monsters, LosingABonusNeitherKillsNorRevives) {
   db_monster& monster = plain_monster();
   for (int hp : {0, 1}) {
     monster.add_hp = 300;
     monster.hp = hp;
-    const double share = Monster::count_hp_rate(monster);
+    const Monster::Hp_rate share = Monster::count_hp_rate(monster);
     monster.add_hp = 0;
     Monster::reset_hp(monster, share);
     EXPECT_EQ(monster.hp, hp);
