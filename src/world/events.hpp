@@ -72,9 +72,9 @@ class Game_events {
 
   // One adventurer has joined or left `Adv::floor_people_no_arr[floor]`, which may be the surface's.
   virtual void head_count_changed(int /*floor*/) {}
-  // The followed adventurer has taken stairs to `floor`, 1 or deeper: show that floor once the pass is
-  // over, and scroll its tab into view.
-  virtual void followed_to_floor(int /*floor*/) {}
+  // The followed adventurer has taken stairs from one floor to another, 1 or deeper: show that floor once
+  // the pass is over, and scroll the tabs toward it.
+  virtual void followed_to_floor(int /*from*/, int /*to*/) {}
 
   // A room has been finished, or has collapsed, on any floor: `Sud::system_sound`.
   virtual void room_built() {}
