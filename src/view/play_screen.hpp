@@ -47,6 +47,7 @@ class Play_screen : public Group, private Game_events {
   void room_built() override;
   void core_broken() override { show_banner(Event_click::Mode::core_broken); }
   void battle_sound(Battle_sound sound) override;
+  void music_fade_began() override;
   void music_faded(int steps) override;
   void half_day_began() override;
   void auto_save_due() override;

@@ -85,7 +85,11 @@ class Game_events {
 
   // The clock
 
-  // The half day is ending: play the music `steps` below the player's volume, or silently if that is more.
+  // The last seconds of the half day have begun: the fade will step down from the music's volume as it is
+  // now, whatever the player sets meanwhile.
+  virtual void music_fade_began() {}
+  // The half day is ending: play the music `steps` below the volume that the fade began from, or silently if
+  // that is more.
   virtual void music_faded(int /*steps*/) {}
   // Dusk or dawn, as `Main::daytime_yn` now says: stop the music, put its volume back, start that theme.
   virtual void half_day_began() {}
