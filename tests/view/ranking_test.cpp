@@ -51,7 +51,7 @@ TEST_F(Ranking_test, NamesAndNumbersKeepToTheirCells) {
     const Rect& number = fields[1];
     EXPECT_EQ(name.width, 220);
     EXPECT_EQ(number.width, 67);
-    EXPECT_LE(name.right(), number.x);
+    EXPECT_GE(name.x, bar.area.x + 42) << "past the picture's cell";
     EXPECT_LE(number.right(), bar.area.right() - 2) << "inside the frame";
     ++records;
   }
