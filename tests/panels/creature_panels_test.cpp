@@ -270,6 +270,13 @@ TEST_F(Creature_panels, ReviveAtOnceForAPriceThatLevelsRaise) {
   set_resources(0);
   open_roster();
   click(row(1));
+  // The prices lie on the card itself, red for what is short.
+  const Rect card = area_of("big_board.jpg");
+  for (const int amount : {cost.bone, cost.soul}) {
+    const Shown price = text_reading("x " + std::to_string(amount));
+    EXPECT_EQ(price.area.cut_to(card), price.area) << amount;
+    EXPECT_EQ(colour_of(price), Text::red) << amount;
+  }
   click("btn_creature_revive.jpg");
   EXPECT_EQ(message(), Lang::text_hint_need_more_resource);
   EXPECT_EQ(monster.hp, 0);

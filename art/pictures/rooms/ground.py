@@ -144,24 +144,27 @@ def stone_block(_frame):
     return boulders("#646173", 4, 4, 21, 5) + moss + bevel()
 
 
+# How far each seam of bedrock bends from its slope at fifths of the tile, in two patterns that alternate.
+BENDS = ((0, 2.6, -1.8, 1.2, -.6, 0), (0, -1.4, 1.8, -2.2, 1.6, 0))
+
+
 def seam(k):
     """The k-th seam between the layers of bedrock, as points. The layers slope so that a seam leaves the
     right edge where the seam two below it enters the left, and seams k and k + 4 are alike, so that the
     tile repeats both ways."""
-    swell = (2.2, 3.4)[k % 2]
-    return [(x, k * HEIGHT / 4 - .35 * x + swell * math.sin(2 * math.pi * x / WIDTH + .8)
-             + 1.2 * math.sin(4 * math.pi * x / WIDTH)) for x in range(-10, WIDTH + 15, 5)]
+    bends = BENDS[k % 2]
+    return [(x, k * HEIGHT / 4 - .35 * x + bends[(x // 20) % 5]) for x in range(-20, WIDTH + 40, 20)]
 
 
 def bedrock(_frame):
-    """Tilted blue-black layers, unlike the grey boulders of stone in pattern and, seen small, in tone."""
-    layers = (graded(polygon(seam(k) + seam(k + 1)[::-1]), lit(tone, .08), dim(tone, .2))
-              for k, tone in ((k, ("#1a2038", "#10142a")[k % 2]) for k in range(-1, 7)))
-    seams = "".join(line(open_path, INK, 1.8) + at(0, 1.2, line(open_path, "#7e9ad6", .8, .55))
-                    for open_path in (polygon(seam(k))[:-1] for k in range(-1, 8)))
-    glints = (at(x, y, flat("M0-2.6L.7-.7L2.6 0L.7 .7L0 2.6L-.7 .7L-2.6 0L-.7-.7Z", "#c8e4ff", .9), size=size)
-              for x, y, size in ((22, 30, 1), (71, 18, .8), (58, 52, 1.1), (12, 58, .7)))
-    return flat(TILE, "#0a0c18") + "".join(layers) + seams + "".join(glints) + bevel()
+    """Tilted, broken layers of black rock, unlike the grey boulders of stone in pattern and, seen small, in
+    tone."""
+    layers = (graded(polygon(seam(k) + seam(k + 1)[::-1]), lit(tone, .1), dim(tone, .25))
+              for k, tone in ((k, ("#2a2c3c", "#1e2030")[k % 2]) for k in range(-1, 7)))
+    seams = "".join(line(path, INK, 2) + at(0, 1.3, line(path, "#8a8ea6", .8, .6))
+                    for path in (polygon(seam(k))[:-1] for k in range(-1, 8)))
+    cracks = line("M23 21l2 6l-1 5M61 35l-2 5l1 6M84 9l1 5M38 53l2 5l-1 4M9 44l-1 5", INK, 1.3)
+    return flat(TILE, "#101119") + "".join(layers) + seams + cracks + bevel()
 
 
 def packed_earth(_frame):
