@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/place.hpp"
-#include "catalogue/room_kind.hpp"
+#include "shell/room_kind.hpp"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "catalogue/place.hpp"
-#include "catalogue/room_kind.hpp"
+#include "shell/room_kind.hpp"
 
 // Ordering rooms on the map, and taking orders back. Both ask for the map's redraw themselves.
 namespace tarnwick {

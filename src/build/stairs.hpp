@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "catalogue/place.hpp"
-#include "catalogue/room_kind.hpp"
+#include "shell/room_kind.hpp"
 
 // Stairs are built and removed together with their other ends, on the floors above and below.
 namespace tarnwick {

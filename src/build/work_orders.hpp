@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/place.hpp"
-#include "catalogue/room_kind.hpp"
 #include "shell/list.hpp"
+#include "shell/room_kind.hpp"
 
 namespace tarnwick {
 

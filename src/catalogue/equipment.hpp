@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/effect.hpp"
+#include "shell/catalogue_sizes.hpp"
 #include "shell/list.hpp"
 #include "shell/slots.hpp"
 
@@ -56,7 +57,7 @@ struct db_equipment_stat {
 
 // The catalogue of items, and where each is in this game. Both are indexed by item number.
 struct Equipment {
-  static constexpr int item_count = 30;
+  static constexpr int item_count = tarnwick::item_count;
 
   // By star: the chance, per mille, that a new adventurer keeps the item drawn for it.
   static constexpr Slots<int, 5> eq_rate_arr{{80, 50, 30, 10, 5}};

@@ -5,8 +5,8 @@
 #include "catalogue/cost.hpp"
 #include "catalogue/effect.hpp"
 #include "catalogue/place.hpp"
-#include "catalogue/room_kind.hpp"
 #include "shell/list.hpp"
+#include "shell/room_kind.hpp"
 
 namespace tarnwick {
 

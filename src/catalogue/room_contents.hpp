@@ -2,7 +2,7 @@
 
 #include "catalogue/doggy.hpp"
 #include "catalogue/facility.hpp"
-#include "catalogue/room_kind.hpp"
+#include "shell/room_kind.hpp"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/facility.hpp"
 #include "catalogue/place.hpp"
-#include "catalogue/room_kind.hpp"
+#include "shell/room_kind.hpp"
 #include "widgets/panel.hpp"
 
 namespace tarnwick {

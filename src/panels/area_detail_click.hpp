@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/room_kind.hpp"
+#include "shell/room_kind.hpp"
 #include "widgets/panel.hpp"
 
 namespace tarnwick {

@@ -45,15 +45,15 @@ void Equip_click::show_board() {
   const std::vector<Ruled_list::Column> columns{
       {"No", 40}, {"Star", 80}, {"Item", 480, Align::left}, {"Area", 82}};
   auto& list = board.add<Ruled_list>(0, columns, rows_per_page);
-  const int item_count = Equipment::eq_arr.count();
-  pager_.for_each(item_count, [&](int eq, int on_page) {
+  const int items = Equipment::eq_arr.count();
+  pager_.for_each(items, [&](int eq, int on_page) {
     fill_row(list,
              list.add_row(on_page, fmt::format("equip_{:03}", eq), [this, eq] { equip_detail_active(eq); }),
              eq);
   });
 
   board.add_cancel(leave());
-  pager_.add_arrows(board, board.strip_place(280), board.strip_place(360), item_count, Sud::system_sound,
+  pager_.add_arrows(board, board.strip_place(280), board.strip_place(360), items, Sud::system_sound,
                     [this] { redraw(); });
   if (target_) boxes().Msg_many.stage_start(Tutorial::item_list_opened_to_place, board.position());
 }

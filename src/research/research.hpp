@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "catalogue/room_kind.hpp"
+#include "shell/catalogue_sizes.hpp"
 #include "shell/list.hpp"
+#include "shell/room_kind.hpp"
 
 namespace tarnwick {
 
@@ -22,7 +23,6 @@ enum class Upgrade {
   trap_lv,        // one higher
   flame_trap_lv,  // one higher
 };
-constexpr int upgrade_count = 9;
 
 struct db_research_room {
   int no = 0;
@@ -65,7 +65,7 @@ enum class Research_result { done, not_offered, need_research_point, demand_unme
 
 // What can be researched, and how far this game has got. Every table is indexed by research number.
 struct Research {
-  static constexpr int room_research_count = 54;
+  static constexpr int room_research_count = tarnwick::room_research_count;
 
   static inline List<db_research_room> research_room_arr;
   static inline List<db_research_room_stat> research_room_stat_arr;

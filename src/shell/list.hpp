@@ -4,15 +4,19 @@
 #include <cstddef>
 #include <initializer_list>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 namespace tarnwick {
 
-[[noreturn]] void throw_out_of_list(int index, int count);
+// Says which entry was asked of how long a list, the list's name where it has one, and what it holds.
+[[noreturn]] void throw_out_of_list(int index, int count, const char* name, const std::type_info& holds);
 
 // A list counted from 1, as every catalogue and roster is: 0 is left free to mean "none".
-// It is indexed by a number or a code, and throws std::out_of_range on one that it does not hold.
+// It is indexed by a number or a code, and throws std::out_of_range on one that it does not hold. A list
+// that must keep pace with a catalogue is named where it is made, so that the error says which one fell
+// behind; copies carry the name along.
 template <class T>
 class List {
  public:
@@ -21,6 +25,11 @@ class List {
   List() = default;
   List(std::initializer_list<T> entries) : entries_(entries) {}
   explicit List(int count, const T& value = T{}) : entries_(static_cast<std::size_t>(count), value) {}
+
+  List&& named(const char* name) && {
+    name_ = name;
+    return std::move(*this);
+  }
 
   int count() const { return static_cast<int>(entries_.size()); }
   bool empty() const { return entries_.empty(); }
@@ -62,11 +71,12 @@ class List {
 
  private:
   std::size_t offset(int index) const {
-    if (!has(index)) throw_out_of_list(index, count());
+    if (!has(index)) throw_out_of_list(index, count(), name_, typeid(T));
     return static_cast<std::size_t>(index) - 1;
   }
 
   std::vector<T> entries_;
+  const char* name_ = nullptr;  // a literal
 };
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "shell/arithmetic.hpp"
+#include "shell/catalogue_sizes.hpp"
 
 namespace tarnwick {
 

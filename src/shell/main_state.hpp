@@ -114,7 +114,6 @@ struct Main {
   // One-time events: 0 until they have happened.
   static constexpr int tutorial_count = 22;
   static constexpr int special_event_count = 20;
-  static constexpr int profession_count = 14;  // of adventurers
   static constexpr int unlock_event_count = 11;
   static constexpr int upgrade_event_count = 10;
   static inline List<int> new_event_arr;     // by tutorial

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "shell/catalogue_sizes.hpp"
 #include "shell/pictures.hpp"
+#include "shell/room_kind.hpp"
 
 namespace tarnwick {
 namespace {
@@ -26,9 +28,10 @@ Files named(std::string_view stem, std::initializer_list<std::string_view> names
   return files;
 }
 
-auto into(List<Picture>& table) {
-  return [&table](const Pictures& pictures) {
-    table.clear();
+// `name` is that of the files, for the table's bounds error.
+auto into(List<Picture>& table, const char* name) {
+  return [&table, name](const Pictures& pictures) {
+    table = List<Picture>{}.named(name);
     for (const Picture& picture : pictures) table.push(picture);
   };
 }
@@ -43,7 +46,7 @@ List<Picture> cut_row(const Picture& sheet, Size frame, int count, int row = 0) 
 }
 
 void publish_rooms(const Pictures& sheets) {
-  Room_pic::room_pic_arr.clear();
+  Room_pic::room_pic_arr = List<List<Picture>>{}.named("room_n.png");
   // There is no room kind 0.
   for (std::size_t kind = 1; kind < sheets.size(); ++kind) {
     Room_pic::room_pic_arr.push(cut_row(sheets[kind], room_frame, 2));
@@ -89,25 +92,29 @@ void publish_interface(const Pictures& pictures) {
 
 std::vector<Picture_library> picture_libraries() {
   return {
-      {named("terrain", {"soil", "stone", "hard_stone", "water"}), into(Terrain_pic::terrain_pic_arr)},
-      {numbered("room", 74, 0), publish_rooms},
-      {numbered("research_room", 54), into(Research_room_pic::research_room_pic_arr)},
-      {numbered("research_upgrade", 9), into(Research_upgrade_pic::research_upgrade_pic_arr)},
+      {named("terrain", {"soil", "stone", "hard_stone", "water"}),
+       into(Terrain_pic::terrain_pic_arr, "terrain_*.png")},
+      {numbered("room", room_kind_count, 0), publish_rooms},
+      {numbered("research_room", room_research_count),
+       into(Research_room_pic::research_room_pic_arr, "research_room_n.png")},
+      {numbered("research_upgrade", upgrade_count),
+       into(Research_upgrade_pic::research_upgrade_pic_arr, "research_upgrade_n.png")},
       {named("goal", {"reputation", "force", "adv_kill", "adv_escape", "trapping", "doggy_dead",
                       "monster_create", "bone_collect", "soul_collect", "resentment_collect", "rp_collect",
                       "food_collect", "room_build"}),
-       into(Goal_pic::goal_pic_arr)},
+       into(Goal_pic::goal_pic_arr, "goal_*.png")},
       {named("pro",
              {"none", "adventurer", "warrior", "magician", "knight", "thief", "priest", "berserker",
               "great_magician", "paladin", "assassin", "bishop", "brave", "dwarf_miner", "dwarf_warrior"}),
        publish_adventurers},
-      {numbered("eq", 30), into(Equipment_pic::eq_pic_arr)},
-      {numbered("monster", 28), into(Monster_pic::monster_pic_arr)},
-      {numbered("monster_talent", 47), into(Monster_talent_pic::monster_talent_pic_arr)},
+      {numbered("eq", item_count), into(Equipment_pic::eq_pic_arr, "eq_n.png")},
+      {numbered("monster", monster_kind_count), into(Monster_pic::monster_pic_arr, "monster_n.png")},
+      {numbered("monster_talent", talent_count),
+       into(Monster_talent_pic::monster_talent_pic_arr, "monster_talent_n.png")},
       {named("effect",
              {"atk", "def", "hp", "exp", "plus_damage", "minu_damage", "dead", "vampire", "recover",
               "t_plus_damage", "t_restore", "t_resource", "d_plus_damage", "d_restore", "d_resource"}),
-       into(Effect_pic::effect_pic_arr)},
+       into(Effect_pic::effect_pic_arr, "effect_*.png")},
       {named("adv_effect",
              {"none", "atk", "def", "hp", "plus_damage", "minu_damage", "dead", "vampire", "t_minu_damage"}),
        publish_carrier_effects},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/picture.hpp"
+#include "shell/catalogue_sizes.hpp"
 #include "shell/list.hpp"
 
 // Every picture of the game. They are loaded once, at start-up: see picture_libraries.hpp.
@@ -31,7 +32,7 @@ struct Goal_pic {
 struct Adventurer_pic {
   static constexpr int step_count = 4;
   // By profession, where 0 is a plain grey figure; then by the side that it faces; then by step.
-  static inline std::array<List<List<Picture>>, 15> adventurer_pic_arr;
+  static inline std::array<List<List<Picture>>, profession_count + 1> adventurer_pic_arr;
 };
 
 struct Equipment_pic {

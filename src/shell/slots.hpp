@@ -29,7 +29,7 @@ struct Slots {
 
  private:
   static std::size_t offset(int index) {
-    if (index < 1 || index > Count) throw_out_of_list(index, Count);
+    if (index < 1 || index > Count) throw_out_of_list(index, Count, nullptr, typeid(T));
     return static_cast<std::size_t>(index) - 1;
   }
 };

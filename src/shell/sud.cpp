@@ -18,27 +18,11 @@ double fraction_of(int volume) {
 }  // namespace
 
 void Sud::set_sud() {
-  for (const Sound sound : {system_sound,
-                            ok_sound,
-                            cancel_sound,
-                            hint_sound,
-                            hint_2_sound,
-                            manyhappen_sound,
-                            gong_sound,
-                            normal_atk_sound,
-                            trap_sound,
-                            creature_dead_sound,
-                            man_dead_sound,
-                            room_atk_sound,
-                            room_break_sound,
-                            teleport_sound,
-                            magic_trap_sound,
-                            happen_sound,
-                            dungeon_upgrade_sound,
-                            defend_sound,
-                            defend_win,
-                            defend_lose,
-                            speed_up_sound}) {
+  for (const Sound sound : {
+#define SOUND(field, asset) field,
+#include "shell/sound_effects.inc"
+#undef SOUND
+       }) {
     host().speaker().load_effect(sound.asset);
   }
   vocontrol_sound = vocontrol_music = default_volume;

@@ -20,32 +20,9 @@ struct Sud {
   static constexpr Music dungeon_2_sound{"sud_dungeon_2"};
   static constexpr Music dungeon_3_sound{"sud_dungeon_3"};
 
-  // The interface.
-  static constexpr Sound system_sound{"sud_system"};  // a plain choice
-  static constexpr Sound ok_sound{"sud_ok"};
-  static constexpr Sound cancel_sound{"sud_cancel"};
-  static constexpr Sound hint_sound{"sud_hint"};              // a message box opens
-  static constexpr Sound hint_2_sound{"sud_hint_2"};          // a notification arrives
-  static constexpr Sound manyhappen_sound{"sud_manyhappen"};  // a notable success, or a lure at work
-  static constexpr Sound gong_sound{"sud_gong"};
-
-  // Battle.
-  static constexpr Sound normal_atk_sound{"sud_normal_atk"};
-  static constexpr Sound trap_sound{"sud_trap"};
-  static constexpr Sound creature_dead_sound{"sud_creature_dead"};
-  static constexpr Sound man_dead_sound{"sud_man_dead"};
-  static constexpr Sound room_atk_sound{"sud_room_atk"};
-  static constexpr Sound room_break_sound{"sud_room_break"};
-  static constexpr Sound teleport_sound{"sud_teleport"};
-  static constexpr Sound magic_trap_sound{"sud_magic_trap"};
-
-  // In the set, but never played.
-  static constexpr Sound happen_sound{"sud_happen"};
-  static constexpr Sound dungeon_upgrade_sound{"sud_dungeon_upgrade"};
-  static constexpr Sound defend_sound{"sud_defend"};
-  static constexpr Sound defend_win{"sud_defend_win"};
-  static constexpr Sound defend_lose{"sud_defend_lose"};
-  static constexpr Sound speed_up_sound{"sud_speed_up"};
+#define SOUND(field, asset) static constexpr Sound field{asset};
+#include "shell/sound_effects.inc"
+#undef SOUND
 
   static constexpr int max_volume = 10;
   static constexpr int default_volume = 5;
@@ -53,6 +30,8 @@ struct Sud {
   // The player's settings, 0 to `max_volume`. They are heard once they are applied.
   static inline int vocontrol_sound = default_volume;
   static inline int vocontrol_music = default_volume;
+  // The music's volume as the fade at the end of a half day began, which the fade steps down from.
+  static inline int temp_vocontrol_music = default_volume;
 
   static inline Theme now_bg = Theme::none;
 

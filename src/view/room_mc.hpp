@@ -2,8 +2,8 @@
 
 #include "catalogue/doggy.hpp"
 #include "catalogue/place.hpp"
-#include "catalogue/room_kind.hpp"
 #include "platform/group.hpp"
+#include "shell/room_kind.hpp"
 #include "shell/slots.hpp"
 #include "widgets/gauge_bar.hpp"
 #include "world/events.hpp"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/place.hpp"
+#include "shell/catalogue_sizes.hpp"
 #include "shell/list.hpp"
 #include "shell/main_state.hpp"
 #include "shell/slots.hpp"
@@ -122,7 +123,7 @@ constexpr int dwarf_warrior = 14;
 
 // The adventurers in the dungeon, and their professions.
 struct Adv {
-  static constexpr int profession_count = Main::profession_count;
+  static constexpr int profession_count = tarnwick::profession_count;
   static_assert(profession_count == profession::dwarf_warrior);
   static constexpr int highest_idd = 100'000'000;  // after which numbers start again at 1
   static constexpr int adv_default_num_day = 60;   // regular entries a day, before reputation

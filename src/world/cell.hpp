@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalogue/effect.hpp"
-#include "catalogue/room_kind.hpp"
+#include "shell/room_kind.hpp"
 #include "shell/slots.hpp"
 
 namespace tarnwick {

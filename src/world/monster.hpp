@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/cost.hpp"
+#include "shell/catalogue_sizes.hpp"
 #include "shell/list.hpp"
 #include "shell/main_state.hpp"
 #include "shell/slots.hpp"
@@ -72,8 +73,8 @@ struct db_monster_base_stat {
 
 // The player's monsters, their kinds and their talents.
 struct Monster {
-  static constexpr int kind_count = 28;
-  static constexpr int talent_count = 47;
+  static constexpr int kind_count = monster_kind_count;
+  static constexpr int talent_count = tarnwick::talent_count;
   static constexpr int highest_no = 100'000'000;  // after which numbers start again at 1
   static constexpr int starting_limit_monster = 999;
   static constexpr int starting_lv_limit = 10;

@@ -23,13 +23,16 @@ int rubble_on(int floor) {
 }
 
 TEST_F(Construction, every_room_goes_without_a_trace_when_the_next_is_built_over_it) {
+  build(flame_trap, hall);
+  const int force = Dungeon::dungeon_force;
   for (int number = 1; number <= room_kind_count; ++number) {
     const Room_kind kind{number};
     if (kind == throne || kind == core) continue;
     build(kind, hall);
     ASSERT_TRUE(books_balance()) << "after room " << number;
   }
-  EXPECT_EQ(Dungeon::dungeon_force, 7);
+  build(flame_trap, hall);
+  EXPECT_EQ(Dungeon::dungeon_force, force);
 }
 
 TEST_F(Construction, clearing_sends_monsters_to_the_reserve_and_the_item_into_store) {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <ranges>
+#include <vector>
 
 #include "shell/arithmetic.hpp"
 #include "support/fresh_game.hpp"
@@ -11,19 +14,27 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
+using testing::Key;
 using Rooms = Fresh_game;
 
 TEST_F(Rooms, EveryKindHasItsOwnRowOnItsOwnTab) {
-  std::map<int, int> on_tab;
+  std::map<int, std::vector<Room_kind>> on_tab;
   for (int kind = 1; kind <= room_kind_count; ++kind) {
     const db_room& room = Room::area_arr[kind];
     EXPECT_EQ(number_of(room.no), kind);
     EXPECT_EQ(room.namee, "IDS_TEXT_ROOM_NAME_" + std::to_string(kind));
     EXPECT_EQ(room.room_hp, room.destroy_yn ? 100 : 0) << kind;
-    ++on_tab[room.sortt];
+    const bool lends_its_floor_an_effect = std::ranges::any_of(
+        std::views::iota(1, effect_count + 1), [&](int code) { return room.effect(Effect{code}) > 0; });
+    if (lends_its_floor_an_effect) {
+      EXPECT_EQ(room.sortt, 2) << kind;
+    }
+    EXPECT_EQ(room.dsc.empty(), lends_its_floor_an_effect)
+        << kind << ": its card tells its effects, or else its text";
+    on_tab[room.sortt].push_back(room.no);
   }
-  EXPECT_THAT(on_tab, ElementsAre(Pair(0, 2), Pair(1, 24), Pair(2, 31), Pair(3, 17)));
+  EXPECT_THAT(on_tab, ElementsAre(Key(0), Key(1), Key(2), Key(3)));
+  EXPECT_THAT(on_tab[0], ElementsAre(Room_kind::hard_stone_block, Room_kind::rubble)) << "never offered";
 }
 
 TEST_F(Rooms, ExitsFollowTheShapeOfTheRoom) {

@@ -61,16 +61,19 @@ TEST_F(Build_menu_panel, lists_a_tab_by_star_down_its_columns_and_pages_only_a_f
   EXPECT_EQ(listed(), (std::vector<int>{39, 40, 29, 30, 31, 32, 33, 34, 35, 37, 36, 38, 65, 66, 67, 68}));
   EXPECT_FALSE(shows("btn_arrow_r.png"));
 
+  constexpr int page = 4 * 6;  // at 450 units
+  int on_tab = 0;
   for (const db_room& room : Room::area_arr) {
-    if (room.sortt == 1) Room::area_stat_arr[room.no].can_use = true;
+    if (room.sortt == 1) Room::area_stat_arr[room.no].can_use = ++on_tab <= page;
   }
+  ASSERT_GE(on_tab, page);
   click("tab1");
-  EXPECT_EQ(listed().size(), 4U * 6U) << "a whole page at 450 units";
+  EXPECT_EQ(listed().size(), page) << "a whole page";
   sounds();
   click("btn_arrow_r.png");
   click("btn_arrow_l.png");
   EXPECT_EQ(sounds(), Strings{}) << "an arrow that cannot turn the page does nothing";
-  EXPECT_EQ(listed().size(), 24U);
+  EXPECT_EQ(listed().size(), page);
 }
 
 TEST_F(Build_menu_panel, a_chosen_room_is_placed_until_a_tab_and_a_cancelled_card_resumes_it) {

@@ -1,6 +1,10 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "catalogue/effect.hpp"
+#include "shell/catalogue_sizes.hpp"
 #include "shell/pictures.hpp"
+#include "shell/room_kind.hpp"
 #include "support/screen_test.hpp"
 
 namespace tarnwick {
@@ -31,17 +35,17 @@ TEST_F(Picture_tables, sheets_are_cut_into_the_frames_of_each_side_and_step) {
   EXPECT_TRUE(same_pixels(sides[2], worker.cut(80, 0, {80, 80})));
   EXPECT_TRUE(same_pixels(sides[0], sides[3])) << "standing still, it faces down";
 
-  ASSERT_EQ(Room_pic::room_pic_arr.count(), 74);
-  EXPECT_TRUE(
-      same_pixels(Room_pic::room_pic_arr[74][2], Picture::read("pic/room_74.png").cut(100, 0, {100, 70})));
+  ASSERT_EQ(Room_pic::room_pic_arr.count(), room_kind_count);
+  const Picture last_room = Picture::read(fmt::format("pic/room_{}.png", room_kind_count));
+  EXPECT_TRUE(same_pixels(Room_pic::room_pic_arr.last()[2], last_room.cut(100, 0, {100, 70})));
 }
 
 TEST_F(Picture_tables, every_table_is_counted_from_what_it_shows) {
   launch();
   EXPECT_EQ(Terrain_pic::terrain_pic_arr.count(), 4);
   EXPECT_EQ(Goal_pic::goal_pic_arr.count(), 13);
-  EXPECT_EQ(Effect_pic::effect_pic_arr.count(), 15);
-  EXPECT_EQ(Monster_talent_pic::monster_talent_pic_arr.count(), 47);
+  EXPECT_EQ(Effect_pic::effect_pic_arr.count(), effect_count);
+  EXPECT_EQ(Monster_talent_pic::monster_talent_pic_arr.count(), talent_count);
   EXPECT_EQ(Terrain_pic::terrain_pic_arr[4].pixels()->file, "terrain_water.png");
   EXPECT_EQ(Adv_Effect_pic::adv_effect_pic_arr[0].pixels()->file, "adv_effect_none.png");
   EXPECT_EQ(Other_pic::last_boss_pic.pixels()->file, "boss_last.png");

@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-// What an area holds. The numbers are saved, and index the catalogue, its texts and its pictures.
+// What an area holds. The numbers are saved, and index the catalogue, its texts and its pictures. A new
+// kind takes the next number and becomes `last_room_kind`.
 enum class Room_kind {
   none = 0,
   open_floor = 1,
@@ -80,7 +81,8 @@ enum class Room_kind {
   soil_block = 73,
   rubble = 74,
 };
-constexpr int room_kind_count = 74;
+constexpr Room_kind last_room_kind = Room_kind::rubble;
+constexpr int room_kind_count = static_cast<int>(last_room_kind);
 
 // Ground that has not been dug.
 constexpr bool is_block(Room_kind kind) {
