@@ -14,7 +14,7 @@ namespace tarnwick {
 namespace {
 
 constexpr int hp_per_growth_point = 5;
-constexpr double revival_base_lv = 5;    // the level that waits exactly `monster_revival_time`
+constexpr int revival_base_lv = 5;       // the level that waits exactly `monster_revival_time`
 constexpr int expp_per_victim_lv = 100;  // for taking the whole of a victim's health
 
 // By a monster's star: a roll of 1 to 100 up to `lower` draws a talent of one star less, one up to
@@ -138,7 +138,7 @@ void Monster::reset_hp(db_monster& monster, Hp_rate hp_rate) {
 }
 
 int Monster::revival_wait(const db_monster& monster) {
-  return round_up(static_cast<double>(monster_revival_time) * monster.lv / revival_base_lv);
+  return round_up(Exact{monster_revival_time} * monster.lv / revival_base_lv);
 }
 
 Cost Monster::revival_cost(const db_monster& monster) {
