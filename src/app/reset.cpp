@@ -5,6 +5,7 @@
 #include "catalogue/equipment.hpp"
 #include "catalogue/facility.hpp"
 #include "catalogue/room.hpp"
+#include "menu/data.hpp"
 #include "research/research.hpp"
 #include "shell/slots.hpp"
 #include "world/adv.hpp"
@@ -40,6 +41,7 @@ void init_vars_2() {
   Equipment::init_vars();
   Work_devil::init_vars();  // at the dungeon's core
   Build_click::init_vars();
+  Data::note_reset();  // the values that a slot's missing keys keep
 }
 
 void init_vars_new_game(const New_game_settings& settings) {

@@ -11,7 +11,10 @@ void Build_click::init_vars() {
 }
 
 void Build_click::add_order(Room_kind kind, Place place) {
-  job_no = job_no < highest_job_no ? job_no + 1 : 1;
+  // Once the numbers start again, one that a pending order still holds is passed over.
+  do {
+    job_no = job_no < highest_job_no ? job_no + 1 : 1;
+  } while (find_order(job_no) != 0);
   move_to(work_order_arr.push({.no = job_no, .content = kind}), place);
 }
 

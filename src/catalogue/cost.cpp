@@ -9,7 +9,7 @@ namespace tarnwick {
 namespace {
 
 int less_percent(int value, int percent) {
-  return to_int(static_cast<double>(value) - percent_of(value, percent));
+  return to_int(std::int64_t{value} - percent_of(value, percent));
 }
 
 void add_to_store(const Cost& cost, double sign) {
@@ -35,8 +35,9 @@ void Cost::refund() const {
   add_to_store(*this, +1);
 }
 
-Cost Cost::times(double factor) const {
-  return {round_half_up(bone * factor), round_half_up(soul * factor), round_half_up(resentment * factor)};
+Cost Cost::times(std::int64_t factor, std::int64_t divisor) const {
+  const auto scaled = [=](int amount) { return round_half_up(Exact{amount} * factor / divisor); };
+  return {scaled(bone), scaled(soul), scaled(resentment)};
 }
 
 Cost Cost::cut(int percent) const {
@@ -44,8 +45,8 @@ Cost Cost::cut(int percent) const {
   return {cut_one(bone), cut_one(soul), cut_one(resentment)};
 }
 
-int percent_of(int value, double percent) {
-  return round_half_up(value * percent / 100);
+int percent_of(int value, std::int64_t percent) {
+  return round_half_up(Exact{value} * percent / 100);
 }
 
 int cut_period(int ticks, int percent) {

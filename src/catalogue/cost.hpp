@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tarnwick {
 
 // A price in the three resources that buy things.
@@ -13,8 +15,8 @@ struct Cost {
   bool try_pay() const;
   void refund() const;
 
-  // Each amount times `factor`, rounded.
-  Cost times(double factor) const;
+  // Each amount times `factor` / `divisor`, worked out exactly and rounded.
+  Cost times(std::int64_t factor, std::int64_t divisor = 1) const;
   // Each amount less `percent` of it, and never below 0.
   Cost cut(int percent) const;
 
@@ -22,7 +24,7 @@ struct Cost {
 };
 
 // `percent` of `value`, rounded.
-int percent_of(int value, double percent);
+int percent_of(int value, std::int64_t percent);
 
 // `ticks` less `percent` of them, and never below 1.
 int cut_period(int ticks, int percent);

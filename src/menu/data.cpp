@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <ctime>
 #include <new>
 
@@ -120,14 +121,16 @@ void mark_damaged(int slot) {
   Data::savedata_arr.at(slot) = {.status = Slot_status::damaged};
 }
 
-// What a slot lacks keeps the value that a reset gives, and some of those are the reset's own tables.
+// The saved statics as the last reset left them.
+Saved_game& reset_values() {
+  static Saved_game values;
+  return values;
+}
+
+// What a slot lacks keeps the value that a reset gives; the window stays as it is.
 std::shared_ptr<Saved_game> reset_game() {
-  auto game = std::make_shared<Saved_game>();
-  game->screen_size = Main::screen_size;  // the window stays as it is
-  game->research_room_stat_arr = Research::starting_room_stats();
-  game->research_monster_stat_arr = Research::starting_monster_stats();
-  game->research_upgrade_stat_arr = Research::starting_upgrade_stats();
-  game->monster_base_stat_arr = Monster::starting_base_stats();
+  auto game = std::make_shared<Saved_game>(reset_values());
+  game->screen_size = Main::screen_size;
   return game;
 }
 
@@ -136,6 +139,10 @@ std::shared_ptr<Saved_game> reset_game() {
 void Data::init_vars() {
   now_data = 0;
   for (int slot = 0; slot < slot_count; ++slot) savedata_arr.at(slot) = read_label(slot);
+}
+
+void Data::note_reset() {
+  reset_values() = capture({}, {});
 }
 
 std::optional<Language> Data::stored_language() {
@@ -149,7 +156,15 @@ bool Data::Save_game(int slot) {
   const std::string name = Dungeon::dungeon_name;
   const std::string time = label_time();
   Saved_game game = capture(name, time);
-  const std::string packed = pack(game_to_json(game));
+  const std::string json = game_to_json(game);
+  // The last line of defence against a state that the loader's checks missed: it costs this save, and
+  // the slot keeps the game that it held.
+  if (std::string why; !read_game(json, &why)) {
+    fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
+               why);
+    return false;
+  }
+  const std::string packed = pack(json);
   if (packed.empty() || !write_file_atomically(slot_path(slot), packed)) return false;
   save_name = name;
   save_time = time;
@@ -182,6 +197,7 @@ Checked_game Data::read_game(std::string_view json, std::string* why) {
     json_to_game(json, *game, old);
     migrate(*game, old);
     renumber_adventurers(*game);
+    empty_rooms_of_lost_trainees(*game);
     check_soundness(*game);
     return game;
   } catch (const std::exception& refusal) {

@@ -40,10 +40,15 @@ struct Data {
   // Reads the label of each slot in the storage folder.
   static void init_vars();
 
+  // Called at the end of every reset: takes note of what the reset left in each static that a slot
+  // holds. Whatever a slot lacks keeps that value when it is read.
+  static void note_reset();
+
   // The language of the first slot that holds a game.
   static std::optional<Language> stored_language();
 
-  // Writes the running game into `slot`, whole or not at all. After a failure the slot is as it was.
+  // Writes the running game into `slot`, whole or not at all. After a failure the slot is as it was. A
+  // game that `read_game` would refuse is not written, and the reason goes to standard error.
   [[nodiscard]] static bool Save_game(int slot);
 
   // The first step of a load, which leaves the running game alone. A slot that is refused is marked as

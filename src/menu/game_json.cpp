@@ -75,7 +75,6 @@ class Out {
     writer_.Key(name);
     write(value);
   }
-  void optional(const char* name, auto&& value) { (*this)(name, value); }
 
   void write(int value) { writer_.Int(value); }
   void write(bool value) { writer_.Bool(value); }
@@ -157,12 +156,15 @@ class Out {
 
 class In {
  public:
-  void operator()(const char* name, auto&& value) {
+  // A key of the slot, which the reading gates require.
+  void key(const char* name, auto&& value) {
     const Json_value* found = member(name);
-    if (found == nullptr) throw Refused(fmt::format("a record lacks \"{}\"", name));
+    if (found == nullptr) throw Refused(fmt::format("the slot lacks \"{}\"", name));
     read(*found, value);
   }
-  void optional(const char* name, auto&& value) {
+  // A field of a record. Older editions wrote fewer fields; one that is missing keeps the value of a
+  // fresh record.
+  void operator()(const char* name, auto&& value) {
     if (const Json_value* found = member(name)) read(*found, value);
   }
 
@@ -331,9 +333,9 @@ int version_of(const Json_value& root) {
   In in;
   in.look_in(root);
   int parts[3]{};
-  in("version_num_1", parts[0]);
-  in("version_num_2", parts[1]);
-  in("version_num_3", parts[2]);
+  in.key("version_num_1", parts[0]);
+  in.key("version_num_2", parts[1]);
+  in.key("version_num_3", parts[2]);
   for (const int part : parts) {
     if (part < 0 || part > 99) throw Refused("the slot's version is not a release");
   }
@@ -369,11 +371,11 @@ void json_to_game(std::string_view json, Saved_game& game, Old_keys& old) {
   In in;
   in.look_in(document);
   saved_keys([&](const char* name, auto member, auto& /*live*/, int since) {
-    if (since <= version) in(name, game.*member);
+    if (since <= version) in.key(name, game.*member);
   });
   if (version < since::second_edition) {
     in.look_in(document);
-    old_keys([&](const char* name, auto member) { in(name, old.*member); });
+    old_keys([&](const char* name, auto member) { in.key(name, old.*member); });
   }
 }
 

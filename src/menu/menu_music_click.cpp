@@ -6,6 +6,7 @@
 #include "shell/lang.hpp"
 #include "shell/pictures.hpp"
 #include "shell/text.hpp"
+#include "widgets/parts.hpp"
 
 namespace tarnwick {
 namespace {

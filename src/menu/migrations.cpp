@@ -422,4 +422,14 @@ void renumber_adventurers(Saved_game& game) {
   game.normal_adv_num = static_cast<int>(std::ranges::count_if(game.adv_arr, &db_adventurer::regular_yn));
 }
 
+void empty_rooms_of_lost_trainees(Saved_game& game) {
+  for (List<db_facility>* list : {&game.training_arr, &game.trainingS_arr}) {
+    for (db_facility& room : *list) {
+      const bool there =
+          game.monster_arr.find([&](const db_monster& monster) { return monster.no == room.target_no; }) != 0;
+      if (!there) room.target_no = 0;
+    }
+  }
+}
+
 }  // namespace tarnwick

@@ -12,4 +12,8 @@ void migrate(Saved_game& game, const Old_keys& old);
 // the regular ones afresh.
 void renumber_adventurers(Saved_game& game);
 
+// A training room whose trainee is gone, deleted or merged in an edition that left its number behind,
+// stands empty, as if the monster had been taken out: a later monster could be given that number again.
+void empty_rooms_of_lost_trainees(Saved_game& game);
+
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "menu/page_parts.hpp"
 
 #include "shell/text.hpp"
+#include "widgets/parts.hpp"
 
 namespace tarnwick {
 
@@ -9,15 +10,6 @@ void add_question(Board& board, std::string text) {
   const Rect& face = board.face();
   board.add_text(std::move(text), Text::textfo20_bla,
                  Text_box::centred_in({margin, 0, face.width - 2 * margin, face.height}, Overflow::wrap));
-}
-
-void add_inlay(Group& group, const Rect& area) {
-  constexpr Colour plum = 0x33203F;
-  constexpr Colour brass = 0xB07A1E;
-  auto& inlay = group.add<Shape>();
-  inlay.fill(area, plum);
-  inlay.frame(area, brass, 2);
-  group.send_to_back(inlay);
 }
 
 Group& add_credit(Board& board, double bottom, std::string text, const Link& link) {

@@ -14,9 +14,6 @@ constexpr double page_margin = 20;
 // A text that has the whole board to itself.
 void add_question(Board& board, std::string text);
 
-// A dark patch, for white text to stand out on.
-void add_inlay(Group& group, const Rect& area);
-
 // A line across the board that opens `link`. A long one wraps, and grows upwards from `bottom`.
 Group& add_credit(Board& board, double bottom, std::string text, const Link& link);
 

@@ -12,7 +12,8 @@
 #include "world/work_devil.hpp"
 
 // Each record of a saved game lists its fields here once, in the order that the slot holds them.
-// `field` writes them or reads them back alike.
+// `field` writes them or reads them back alike. A slot of an older edition holds fewer of them, and a
+// field that a record lacks keeps the value that the record type gives a fresh record.
 namespace tarnwick {
 
 // A value that the game carries without reading it, kept as the JSON text that the slot held.
@@ -111,11 +112,9 @@ void fields(auto& field, db_work_devil& worker) {
   field("job_no", worker.job_no);
 }
 
-// Saves of the first edition lack `sortt`, `dir_back_yn` and `battle_cd_time`, and those before this
-// build `regular_yn`: see the migrations.
 void fields(auto& field, db_adventurer& adv) {
   field("idd", adv.idd);
-  field.optional("sortt", adv.sortt);
+  field("sortt", adv.sortt);
   field("pro", adv.pro);
   field("namee", adv.namee);
   field("star", adv.star);
@@ -136,9 +135,9 @@ void fields(auto& field, db_adventurer& adv) {
   field("at_y", adv.at_y);
   field("now_dir", adv.now_dir);
   field("dist", adv.dist);
-  field.optional("dir_back_yn", adv.dir_back_yn);
+  field("dir_back_yn", adv.dir_back_yn);
   field("back_yn", adv.back_yn);
-  field.optional("target_type", adv.target_type);
+  field("target_type", adv.target_type);
   field("escape_yn", adv.escape_yn);
   field("stat", adv.stat);
   field("stat_timer", adv.stat_timer);
@@ -150,12 +149,12 @@ void fields(auto& field, db_adventurer& adv) {
   field("random_move", adv.random_move);
   field("typee", adv.typee);
   field("modee", adv.modee);
-  field.optional("battle_cd_time", adv.battle_cd_time);
-  field.optional("regular_yn", adv.regular_yn);
+  field("battle_cd_time", adv.battle_cd_time);
+  field("regular_yn", adv.regular_yn);
 }
 
 void fields(auto& field, db_monster& monster) {
-  field.optional("no", monster.no);  // the first edition numbered none
+  field("no", monster.no);
   field("star", monster.star);
   field("sortt", monster.sortt);
   field("pic", monster.pic);
@@ -165,8 +164,8 @@ void fields(auto& field, db_monster& monster) {
   field("add_hp", monster.add_hp);
   field("atk", monster.atk);
   field("def", monster.def);
-  field.optional("pro_talent_arr", monster.pro_talent_arr);
-  field.optional("talent_arr", monster.talent_arr);
+  field("pro_talent_arr", monster.pro_talent_arr);
+  field("talent_arr", monster.talent_arr);
   field("hp_adv", monster.hp_adv);
   field("atk_adv", monster.atk_adv);
   field("def_adv", monster.def_adv);
@@ -185,7 +184,7 @@ void fields(auto& field, db_monster& monster) {
   field("at_order", monster.at_order);
   field("running_time", monster.running_time);
   field("dead_time", monster.dead_time);
-  field.optional("hungry_yn", monster.hungry_yn);
+  field("hungry_yn", monster.hungry_yn);
 }
 
 void fields(auto& field, db_monster_base_stat& stat) {

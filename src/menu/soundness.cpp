@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "menu/game_json.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 // Far beyond what play reaches, and small enough that no sum of a few of them overflows.
 constexpr int huge = 1'000'000'000;
+// For counters and timers that play only ever adds to with `add_to`, which stops at the end of `int`.
+constexpr int saturated = std::numeric_limits<int>::max();
 constexpr int most_floors = 1000;
 constexpr int widest = 100;  // the wizard's limit, for width and height alike
 constexpr int most_levels = 10'000;
@@ -95,7 +98,7 @@ class Checker {
     need(within(game_.lv_limit, 1, most_levels), "the monster level cap is out of range");
     need(within(game_.monster_revival_time, 0, huge), "the revival time is out of range");
     need(within(game_.build_time, 1, huge), "the build time is out of range");
-    need(within(game_.game_day, 1, huge), "the day is out of range");
+    need(within(game_.game_day, 1, saturated), "the day is out of range");
     need(within(game_.game_timer, 0, Main::game_timer_day), "the time of day is out of range");
     need(within(game_.adv_wave_num, 0, huge), "the wave is out of range");
     need(within(game_.adv_resource_multi, 0, huge / 100), "the drop bonus is out of range");
@@ -150,9 +153,9 @@ class Checker {
 
   void check_tables() const {
     need_count(game_.resource_arr, resource_count, "the resources");
-    for (const int stored : game_.resource_arr) {
-      need(within(stored - Main::key, 0, Main::max_resource), "a resource is out of range");
-    }
+    // Drops and harvests add without a cap, and the resource box cuts the amounts back only on its
+    // refresh, so a save can fall between the two and hold more than the box ever shows.
+    for (const int stored : game_.resource_arr) need(stored >= Main::key, "a resource is overdrawn");
     need_count(game_.game_goal_arr, goal_slot_count, "the goals");
     need_count(game_.game_goal_num_arr, goal_slot_count, "the goal targets");
     for (const int target : game_.game_goal_num_arr)
@@ -212,9 +215,10 @@ class Checker {
       need(within(adv.eq, 0, Equipment::item_count), "an adventurer carries an unknown item");
       need(within(adv.hp, -huge, huge), "an adventurer's hit points are out of range");  // below 0 as it dies
       for (const int stat : {adv.atk, adv.def, adv.hp_adv, adv.atk_adv, adv.def_adv, adv.bone, adv.sati,
-                             adv.sati_point, adv.stat_timer, adv.battle_cd_time}) {
+                             adv.sati_point, adv.battle_cd_time}) {
         need(within(stat, 0, huge), "an adventurer's numbers are out of range");
       }
+      need(within(adv.stat_timer, 0, saturated), "an adventurer's timer is out of range");
       need(within(adv.max_hp, 1, huge), "an adventurer's hit points are out of range");
       need(in_grid(adv.at_floor, adv.at_x, adv.at_y), "an adventurer is off the grid");
       need(within(adv.dist, 0, Main::room_width), "an adventurer is too far from its centre");
@@ -265,12 +269,15 @@ class Checker {
         need(within(talent, 1, Monster::talent_count), "a talent is unknown");
       }
       for (const int stat :
-           {monster.hp, monster.add_hp, monster.atk, monster.def, monster.hp_adv, monster.atk_adv,
-            monster.def_adv, monster.expp, monster.bone, monster.soul, monster.resentment,
-            monster.running_time, monster.dead_time, monster.syn_class}) {
+           {monster.add_hp, monster.atk, monster.def, monster.hp_adv, monster.atk_adv, monster.def_adv,
+            monster.bone, monster.soul, monster.resentment, monster.syn_class}) {
         need(within(stat, 0, huge), "a monster's numbers are out of range");
       }
-      need(within(monster.max_hp, 1, huge), "a monster's hit points are out of range");
+      for (const int counter : {monster.expp, monster.running_time, monster.dead_time})
+        need(within(counter, 0, saturated), "a monster's counters are out of range");
+      // Older editions let a dead monster's hit points run below 0.
+      need(within(monster.hp, -huge, huge) && within(monster.max_hp, 1, huge),
+           "a monster's hit points are out of range");
       need(within(monster.boss, 0, 5), "a monster's title is unknown");
       need(monster.boss == 0 || titles.insert(monster.boss).second, "a title has two holders");
       const bool in_reserve = monster.at_floor == 0 && monster.at_x == 0 && monster.at_y == 0;
@@ -282,7 +289,7 @@ class Checker {
     need(in_play(facility), "a facility is off the grid");
     need(within(facility.at_order, 1, highest_order), "a facility's slot is out of range");
     need(within(facility.lv, 1, most_levels), "a facility's level is out of range");
-    need(within(facility.running_time, 0, huge), "a facility's cycle is out of range");
+    need(within(facility.running_time, 0, saturated), "a facility's cycle is out of range");
     need(facility.target_no == 0 || monster_nos_.contains(facility.target_no), "a trainee is not there");
   }
 
@@ -297,9 +304,8 @@ class Checker {
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
         need(within(dog.hp, -huge, huge), "a dog's hit points are out of range");  // below 0 once it is down
-        for (const int stat : {dog.atk, dog.def, dog.running_time}) {
-          need(within(stat, 0, huge), "a dog's numbers are out of range");
-        }
+        need(within(dog.atk, 0, huge) && within(dog.def, 0, huge), "a dog's numbers are out of range");
+        need(within(dog.running_time, 0, saturated), "a dog's revival is out of range");
       }
     }
   }

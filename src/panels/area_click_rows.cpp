@@ -42,7 +42,7 @@ void add_costs(Group& row, const Cost& cost) {
 }
 
 Group& add_row(Board& board, int slot) {
-  return add_row_plate(board, first_row_top, slot);
+  return add_row_plate(board, {5, first_row_top}, slot);
 }
 
 Point clear_place(const Group& row) {

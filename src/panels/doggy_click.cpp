@@ -24,7 +24,7 @@ Doggy_click::Doggy_click(Place kennel)
 void Doggy_click::show_board() {
   Board& board = add_board(Other_pic::big_board_pic);
   for (const db_doggy& dog : dogs_at(kennel_)) {
-    Group& row = add_row_plate(board, 5, dog.at_order);
+    Group& row = add_row_plate(board, {0, 0}, dog.at_order);
     row.add_picture(dog_picture(kind_), {16, 15});
     if (dog.open_yn) add_steps(row, dog);
     add_switch(row, dog);
@@ -36,9 +36,9 @@ void Doggy_click::show_board() {
 void Doggy_click::add_steps(Group& row, const db_doggy& dog) {
   const int slot = dog.at_order;
   const auto add_arrow = [&](const Picture& picture, double x, int points) {
+    // A step past the end is refused without a sound, and the board is drawn again all the same.
     const auto shifted = [this, slot, points] {
-      if (!shift_dog_attack(kennel_, slot, points)) return;
-      Sud::play(step_sound(points));
+      if (shift_dog_attack(kennel_, slot, points)) Sud::play(step_sound(points));
       redraw();
     };
     row.add_button(picture, {x, button_top}, shifted)

@@ -74,7 +74,6 @@ void Monster_click::add_rows(Board& board) {
     badges_.push_back(badge);
     food_.push_back(food);
   });
-  blink_shown();
   page().every_tick([this] { blink(); });
 }
 
@@ -92,13 +91,9 @@ void Monster_click::add_buttons(Board& board) {
 void Monster_click::blink() {
   if (++refresh_i_ < blink_ticks) return;
   refresh_i_ = 0;
-  food_shown_ = !food_shown_;
-  blink_shown();
-}
-
-void Monster_click::blink_shown() {
-  for (Group* badge : badges_) badge->set_visible(!food_shown_);
-  for (Group* food : food_) food->set_visible(food_shown_);
+  for (Group* badge : badges_) badge->set_visible(!food_due_);
+  for (Group* food : food_) food->set_visible(food_due_);
+  food_due_ = !food_due_;
 }
 
 void Monster_click::raise_tutorials(const Board& board) {

@@ -29,7 +29,6 @@ class Monster_click : public Panel {
   void add_rows(Board& board);
   void add_buttons(Board& board);
   void blink();
-  void blink_shown();
   void raise_tutorials(const Board& board);
   void raise_rate_prompt();
 
@@ -40,9 +39,11 @@ class Monster_click : public Panel {
   Roster_target target_;
   Pager pager_{rows_per_page};
 
-  // The hungry monsters' badges give way to food, and back, every 1.5 seconds.
-  int refresh_i_ = 0;  // ticks
-  bool food_shown_ = false;
+  // The hungry monsters' badges give way to food, and back, every 1.5 seconds. The first turn after opening
+  // keeps the badges, so the food first shows 3 seconds in. Drawing the board shows the badges, and leaves
+  // the turns running.
+  int refresh_i_ = 0;           // ticks
+  bool food_due_ = false;       // at the next turn
   std::vector<Group*> badges_;  // by row of the page: those of hungry monsters
   std::vector<Group*> food_;
 };

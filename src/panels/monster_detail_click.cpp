@@ -88,23 +88,25 @@ void Monster_detail_click::add_action(Board& board) {
   }
 }
 
-// The prices stand to the right of the board, where there is room for them on the smallest screen too.
+// The prices stand on an inlay in the card's lower right corner, above the revive button, so that they read
+// as its price and keep their white and red on the pale board.
 void Monster_detail_click::add_revival(Board& board) {
   board.add_button(Other_pic::btn_creature_revive_pic, board.ok_place(), [this] { creature_revive(); });
   constexpr double line_height = 34;
-  constexpr double plate_gap = 4;  // from the board, and around the lines
+  constexpr double padding = 6;  // inside the inlay
   constexpr double line_width = 136;
+  constexpr double bottom_margin = 14;  // the talents leave no room for the full card margin
+  constexpr Point size{line_width + 2 * padding, 3 * line_height + 2 * padding};
   const Cost cost = instant_revival_cost(monster());
   const Rect face = board.face();
-  const double top = face.bottom() - 3 * line_height;
-  board.add_rect(
-      {face.right() + plate_gap, top - plate_gap, line_width + 2 * plate_gap, 3 * line_height + plate_gap},
-      black, 0.6);
+  Group& prices =
+      board.add_group({face.right() - card_margin - size.x, face.bottom() - bottom_margin - size.y});
+  add_inlay(prices, {0, 0, size.x, size.y});
   const auto add_price = [&](int line, const Picture& icon, Resource resource, int amount) {
     const Text_format format =
         Main::get_r_value(resource) >= amount ? Text::textfo20_whi : Text::textfo20_red;
-    add_icon_line(board, {face.right() + 2 * plate_gap, top + line * line_height}, icon, 0.75,
-                  "x " + std::to_string(amount), format, line_width);
+    add_icon_line(prices, {padding, padding + line * line_height}, icon, 0.75, "x " + std::to_string(amount),
+                  format, line_width);
   };
   add_price(0, Other_pic::bone_pic, Resource::bone, cost.bone);
   add_price(1, Other_pic::soul_pic, Resource::soul, cost.soul);
@@ -134,7 +136,7 @@ void Monster_detail_click::check_creature_promotion(const Title_slot& target) {
 }
 
 void Monster_detail_click::del_creature_confirm() {
-  auto& box = open<Confirm_click>(Lang::text_del_creature_confirm, Sud::system_sound);
+  auto& box = open<Confirm_click>(Lang::text_del_creature_confirm, Sud::system_sound, Shade::dark);
   box.on_close([this, &box] {
     if (!box.confirmed) return;
     delete_monster(point_no_);
@@ -143,7 +145,8 @@ void Monster_detail_click::del_creature_confirm() {
 }
 
 void Monster_detail_click::monster_rename_active() {
-  open_instead<Rename_box>(Lang::text_rename, [this](const std::string& name) { monster().namee = name; });
+  open_instead<Rename_box>(
+      Lang::text_rename, [this](const std::string& name) { monster().namee = name; }, Shade::dark);
 }
 
 }  // namespace tarnwick

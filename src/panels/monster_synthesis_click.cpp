@@ -67,7 +67,7 @@ void Monster_synthesis_click::synthesis_check(int index) {
 }
 
 void Monster_synthesis_click::synthesis_confirm() {
-  auto& box = open<Confirm_click>(Lang::text_ok_not, Sud::manyhappen_sound);
+  auto& box = open<Confirm_click>(Lang::text_ok_not, Sud::manyhappen_sound, Shade::dark);
   box.on_close([this, &box] {
     if (box.confirmed) synthesise(choosed_no_1_, choosed_no_2_);
     choosed_no_1_ = choosed_no_2_ = 0;

@@ -61,9 +61,9 @@ void add_card_title(Board& card, Point position, int stars, std::string name, Ov
                  .middle = true});
 }
 
-Group& add_row_plate(Board& board, double top, int row) {
+Group& add_row_plate(Board& board, Point first, int row) {
   constexpr double spacing = 65;
-  Group& plate = board.add_group({5, top + (row - 1) * spacing});
+  Group& plate = board.add_group(first + Point{0, (row - 1) * spacing});
   plate.add_picture(Other_pic::setup_pic);
   return plate;
 }

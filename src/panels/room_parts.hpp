@@ -27,8 +27,8 @@ std::string place_name(Place place);
 void add_card_title(Board& card, Point position, int stars, std::string name,
                     Overflow overflow = Overflow::shrink);
 
-// One of a board's rows, on its plate. Rows count from 1, and the first lies at `top`.
-Group& add_row_plate(Board& board, double top, int row);
+// One of a board's rows, on its plate. Rows count from 1, and the first has its top left corner at `first`.
+Group& add_row_plate(Board& board, Point first, int row);
 
 // The socket that an item is shown in; for `eq` 0 it is empty.
 void add_item_frame(Group& group, Point position, int eq);

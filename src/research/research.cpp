@@ -1,6 +1,7 @@
 #include "research/research.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogue/facility.hpp"
 #include "catalogue/room.hpp"
@@ -24,6 +25,30 @@ int catalogue_size(Research_sort sort) {
     case Research_sort::upgrade: return Research::research_upgrade_arr.count();
   }
   return 0;
+}
+
+bool all_done(const List<int>& demands, const std::vector<bool>& done) {
+  return std::ranges::all_of(demands, [&done](int demand) { return done[demand]; });
+}
+
+// By room research: whether offers alone, one leading to the next from those that a game starts with,
+// ever put it on offer. Offered is not the same as done: a row can be offered and still wait for a
+// prerequisite that nothing offers.
+std::vector<bool> reached_by_offers() {
+  const List<db_research_room>& rows = Research::research_room_arr;
+  std::vector<bool> offered(rows.count() + 1);
+  std::vector<bool> done(rows.count() + 1);
+  for (const db_research_room& row : rows) offered[row.no] = row.pre_demand.empty();
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (const db_research_room& row : rows) {
+      if (!offered[row.no] || done[row.no] || !all_done(row.pre_demand, done)) continue;
+      done[row.no] = true;
+      progress = true;
+      for (int next : row.unlock_research) offered[next] = true;
+    }
+  }
+  return offered;
 }
 
 void finish_room_research(int no) {
@@ -107,8 +132,9 @@ Research_result Research::research(Research_sort sort, int no) {
 }
 
 void Research::offer_ready_rooms() {
+  const std::vector<bool> reached = reached_by_offers();
   for (const db_research_room& row : research_room_arr) {
-    if (demands_met(row.no)) research_room_stat_arr[row.no].can_research_yn = true;
+    if (!reached[row.no] && demands_met(row.no)) research_room_stat_arr[row.no].can_research_yn = true;
   }
 }
 

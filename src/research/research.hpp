@@ -98,7 +98,9 @@ struct Research {
   // Pays for a research and applies it at once. Unless the answer is `done`, nothing has changed.
   static Research_result research(Research_sort sort, int no);
 
-  // Puts on offer each room research whose prerequisites are all done. Many have no other way in.
+  // Puts on offer each room research that no chain of offers ever reaches, once its prerequisites are
+  // all done: without this, many rooms could never be built. Every other row waits for the row that
+  // offers it.
   static void offer_ready_rooms();
 };
 

@@ -29,6 +29,9 @@ constexpr double cell_size = 50;
 constexpr double frame_width = 2;
 constexpr Colour open_frame = 0x009900;
 constexpr Colour blocked_frame = 0xFF0000;
+constexpr double portrait_top = 2;  // a monster's portrait keeps to the top, clear of its cost
+constexpr Colour tag_paper = 0xFFF4D8;
+constexpr Colour tag_edge = 0x6E4620;
 
 constexpr double card_margin = 20;
 constexpr double line_pitch = 34;
@@ -68,6 +71,21 @@ std::string step_text(Upgrade upgrade, int lv) {
 
 void add_frame(Group& group, Colour colour) {
   group.add<Shape>().frame({0, 0, cell_size, cell_size}, colour, frame_width);
+}
+
+// The cost on a tag that hangs from the cell's lower right corner into the gap below it, so that it leaves
+// the portrait above it clear.
+void add_cost_tag(Group& cell, int cost) {
+  constexpr double padding = 4;
+  constexpr double tag_height = 20;
+  constexpr double tag_bottom = cell_size + 9;  // 1 short of the next row
+  Shape& tag = cell.add<Shape>();
+  Text_field& amount = cell.add_text(short_cost(cost), card_format, {.height = tag_height, .middle = true});
+  const double width = amount.bounds().width + 2 * padding;
+  const Rect area{cell_size - width, tag_bottom - tag_height, width, tag_height};
+  tag.fill(area, tag_paper);
+  tag.frame(area, tag_edge, 1);
+  amount.move_to({area.x + padding, area.y - 1});  // figures sit low in their line
 }
 
 // A picture on its block, which names what it shows when clicked.
@@ -143,18 +161,13 @@ void Research_click::show_grid(Group& board, const List<Research_item>& items) {
     cell.set_name(fmt::format("item{:03}", position));
     if (item.no == 0) continue;
 
-    const double scale = research_sort_ == Research_sort::monster ? 0.5 : 1;
-    cell.add_picture(research_picture(research_sort_, item.no), {}, scale)
-        .centre_on(cell.own_bounds().centre());
+    const bool portrait = research_sort_ == Research_sort::monster;
+    Bitmap& picture = cell.add_picture(research_picture(research_sort_, item.no), {}, portrait ? 0.5 : 1);
+    const Rect face = picture.bounds();
+    picture.move_to({(cell_size - face.width) / 2, portrait ? portrait_top : (cell_size - face.height) / 2});
     const bool open = research_sort_ != Research_sort::room || Research::demands_met(item.no);
     add_frame(cell, open ? open_frame : blocked_frame);
-    cell.add_text(short_cost(item.cost), card_format,
-                  {.x = 0,
-                   .y = cell_size - 24,
-                   .width = cell_size - 4,
-                   .height = 24,
-                   .align = Align::right,
-                   .overflow = Overflow::shrink});
+    add_cost_tag(cell, item.cost);
   }
 }
 
@@ -219,9 +232,8 @@ void Research_click::show_upgrade_detail(Group& card) {
   add_label(card, 14 + line_pitch, Lang::text_description);
   add_price(card, {card_margin, 86}, research.research_point);
 
-  card.add_picture(Research_upgrade_pic::research_upgrade_pic_arr[point_no_], {card_margin, 130});
   card.add_text(Lang::text_research_upgrade_dsc_arr[point_no_] + step_text(Upgrade{point_no_}, lv),
-                card_format, {.x = card_margin + 70, .y = 130, .width = 350, .overflow = Overflow::wrap});
+                card_format, {.x = card_margin, .y = 130, .width = 440, .overflow = Overflow::wrap});
 }
 
 void Research_click::change_sort(Research_sort sort) {

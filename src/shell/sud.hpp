@@ -26,6 +26,8 @@ struct Sud {
   // The player's settings, 0 to `max_volume`. They are heard once they are applied.
   static inline int vocontrol_sound = default_volume;
   static inline int vocontrol_music = default_volume;
+  // The music's volume as the fade at the end of a half day began, which the fade steps down from.
+  static inline int temp_vocontrol_music = default_volume;
 
   static inline Theme now_bg = Theme::none;
 

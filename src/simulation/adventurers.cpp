@@ -44,7 +44,7 @@ void take_stairs(db_adventurer& adv) {
   events().head_count_changed(old_floor);
   events().head_count_changed(adv.at_floor);
   if (is_shown(adv)) events().adventurer_appeared(adv);
-  if (adv.idd == Adv::trace_idd && adv.at_floor > 0) events().followed_to_floor(adv.at_floor);
+  if (adv.idd == Adv::trace_idd && adv.at_floor > 0) events().followed_to_floor(old_floor, adv.at_floor);
 }
 
 void act(db_adventurer& adv, Battle_sounds& sounds) {

@@ -1,5 +1,7 @@
 #include "simulation/clock.hpp"
 
+#include <utility>
+
 #include "build/construction.hpp"
 #include "platform/random.hpp"
 #include "shell/arithmetic.hpp"
@@ -67,6 +69,7 @@ void Clock::advance() {
   if (Main::game_timer >= half_ends - fade_time) fade_music();
   if (Main::game_timer < half_ends) return;
 
+  music_begin_yn_ = false;
   fade_steps_ = 0;
   Main::daytime_yn = !Main::daytime_yn;
   if (Main::daytime_yn) begin_day();
@@ -76,6 +79,7 @@ void Clock::advance() {
 }
 
 void Clock::fade_music() {
+  if (!std::exchange(music_begin_yn_, true)) events().music_fade_began();
   music_counter_ += Main::run_speed;
   if (music_counter_ < Main::fps_num) return;
   music_counter_ = 0;

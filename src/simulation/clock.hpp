@@ -10,8 +10,9 @@ class Clock {
  private:
   void fade_music();
 
-  int music_counter_ = 0;  // ticks since the last step of a fade
-  int fade_steps_ = 0;     // how far the volume has been lowered
+  bool music_begin_yn_ = false;  // the fade of this half day has begun
+  int music_counter_ = 0;        // ticks since the last step of a fade
+  int fade_steps_ = 0;           // how far the volume has been lowered
 };
 
 }  // namespace tarnwick

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "catalogue/equipment.hpp"
 #include "platform/random.hpp"
@@ -19,40 +20,49 @@ constexpr std::array attack_talents{
     day_attack, day_might,       night_attack,    night_might,    might};
 constexpr std::array defence_talents{parry, day_guard, day_might, night_guard, night_might, might};
 
-constexpr double night_factor = 1.2;  // on monsters' blows
-constexpr double hunger_factor = 2;   // on the blows that a hungry monster takes
+constexpr int night_percent = 120;  // of monsters' blows
+constexpr int hunger_factor = 2;    // on the blows that a hungry monster takes
 
-// Damage stays a double to the end, so that no step of it can overflow.
-double rounded(double value) {
-  return std::floor(value + 0.5);
+// A blow is worked out exactly, in whole numbers far wider than `int`, and cut to `int` only at the end,
+// so that no step of it can overflow and every half rounds where the mathematics puts it.
+using Points = std::int64_t;
+
+Points sum(Points first, Points second) {
+  Points total = 0;
+  if (!__builtin_add_overflow(first, second, &total)) return total;
+  return second > 0 ? std::numeric_limits<Points>::max() : -std::numeric_limits<Points>::max();
 }
 
-int at_least_one(double damage) {
+// `percent` of `amount`, rounded.
+Points share(Points amount, Points percent) {
+  return (Exact{amount} * percent / 100).rounded();
+}
+
+int at_least_one(Points damage) {
   return std::max(to_int(damage), 1);
 }
 
 // `bonus` is in percent.
-double base_damage(double attack, double defence, double multiplier, double bonus) {
+Points base_damage(Points attack, Points defence, Points multiplier, Points bonus) {
   if (attack + defence == 0) return 0;
-  return rounded(attack * attack / (attack + defence) * multiplier * (100 + bonus) / 100);
+  return (Exact{attack} * attack / (attack + defence) * multiplier * (100 + bonus) / 100).rounded();
 }
 
 // A blow at an adventurer, whose item may soften it.
-double blow_at(const db_adventurer& adv, double attack, double multiplier, double bonus) {
+Points blow_at(const db_adventurer& adv, Points attack, Points multiplier, Points bonus) {
   const db_equipment& item = Equipment::item(adv.eq);
-  return base_damage(attack, static_cast<double>(adv.def) + item.a_def, multiplier,
-                     bonus - item.a_minu_damage);
+  return base_damage(attack, Points{adv.def} + item.a_def, multiplier, bonus - item.a_minu_damage);
 }
 
 // A blow by an adventurer, whose item may add to it.
-double blow_by(const db_adventurer& adv, double defence, double reduction) {
+Points blow_by(const db_adventurer& adv, Points defence, Points reduction) {
   const db_equipment& item = Equipment::item(adv.eq);
-  return base_damage(static_cast<double>(adv.atk) + item.a_atk, defence, 1, item.a_plus_damage - reduction);
+  return base_damage(Points{adv.atk} + item.a_atk, defence, 1, item.a_plus_damage - reduction);
 }
 
 // The share of `amount` that a monster's talents of one sort stand for.
-double talent_share(double amount, Talent_sort sort, const db_monster& monster, const db_adventurer& adv) {
-  return rounded(amount * Func_talent::judge_talent_sort(sort, monster, &adv) / 100);
+Points talent_share(Points amount, Talent_sort sort, const db_monster& monster, const db_adventurer& adv) {
+  return share(amount, Func_talent::judge_talent_sort(sort, monster, &adv));
 }
 
 }  // namespace
@@ -62,11 +72,12 @@ int get_damage(const db_monster& monster, const db_adventurer& adv) {
   if (random_roll(cell.effect(Effect::c_dead))) return adv.hp;
   if (monster.hungry_yn) return 1;
 
-  double damage = blow_at(adv, static_cast<double>(monster.atk) + cell.effect(Effect::c_atk),
-                          Monster::monster_damage, cell.effect(Effect::c_plus_damage));
-  for (const Talent_sort sort : attack_talents) damage += talent_share(damage, sort, monster, adv);
-  damage += talent_share(adv.max_hp, rend, monster, adv);
-  if (!Main::daytime_yn) damage = rounded(damage * night_factor);
+  Points damage = blow_at(adv, Points{monster.atk} + cell.effect(Effect::c_atk), Monster::monster_damage,
+                          cell.effect(Effect::c_plus_damage));
+  for (const Talent_sort sort : attack_talents)
+    damage = sum(damage, talent_share(damage, sort, monster, adv));
+  damage = sum(damage, talent_share(adv.max_hp, rend, monster, adv));
+  if (!Main::daytime_yn) damage = share(damage, night_percent);
   return at_least_one(damage);
 }
 
@@ -76,10 +87,11 @@ int get_damage(const db_adventurer& adv, const db_monster& monster) {
   }
 
   const db_dungeon& cell = Dungeon::cell_of(monster);
-  double damage = blow_by(adv, static_cast<double>(monster.def) + cell.effect(Effect::c_def),
-                          cell.effect(Effect::c_minu_damage));
-  for (const Talent_sort sort : defence_talents) damage -= talent_share(damage, sort, monster, adv);
-  if (monster.hungry_yn) damage *= hunger_factor;
+  Points damage =
+      blow_by(adv, Points{monster.def} + cell.effect(Effect::c_def), cell.effect(Effect::c_minu_damage));
+  for (const Talent_sort sort : defence_talents)
+    damage = sum(damage, -talent_share(damage, sort, monster, adv));
+  if (monster.hungry_yn) damage = (Exact{damage} * hunger_factor).rounded();
   return at_least_one(damage);
 }
 
@@ -93,10 +105,10 @@ int get_damage(const db_adventurer& adv, const db_doggy& dog) {
 }
 
 int get_damage(Facility_kind kind, const db_facility& trap, const db_adventurer& adv) {
-  const double per_level = kind == Facility_kind::flame_trap ? Trap::flame_trap_damage : Trap::trap_damage;
-  const double percent =
-      100.0 + Dungeon::cell_of(trap).effect(Effect::t_plus_damage) - Equipment::item(adv.eq).a_t_minu_damage;
-  return at_least_one(rounded(trap.lv * per_level * percent / 100));
+  const Points per_level = kind == Facility_kind::flame_trap ? Trap::flame_trap_damage : Trap::trap_damage;
+  const Points percent = Points{100} + Dungeon::cell_of(trap).effect(Effect::t_plus_damage) -
+                         Equipment::item(adv.eq).a_t_minu_damage;
+  return at_least_one(share(trap.lv * per_level, percent));
 }
 
 }  // namespace tarnwick

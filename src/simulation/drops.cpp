@@ -1,5 +1,6 @@
 #include "simulation/drops.hpp"
 
+#include <cstdint>
 #include <utility>
 
 #include "catalogue/equipment.hpp"
@@ -12,7 +13,7 @@ namespace {
 
 // An adventurer's drop, before its level and rank.
 constexpr int base_soul = 40;
-constexpr double sati_per_soul = 15;
+constexpr int sati_per_soul = 15;
 constexpr int base_resentment = 15;
 
 constexpr int creature_resentment = 15;
@@ -22,9 +23,10 @@ constexpr Slots<int*, resource_count> collected{{&Main::bone_collect, &Main::sou
                                                  &Main::resentment_collect, &Main::rp_collect,
                                                  &Main::food_collect}};
 
-int drop_from(const db_adventurer& adv, double base) {
-  return round_half_up(base * (10 + 2.0 * adv.lv) / 10 * (10.0 + adv.star) / 10 *
-                       (100.0 + Adv::adv_resource_multi) / 100);
+// More for each level and each star, and for research.
+int drop_from(const db_adventurer& adv, int base) {
+  return round_half_up(Exact{base} * (10 + 2 * std::int64_t{adv.lv}) / 10 * (10 + std::int64_t{adv.star}) /
+                       10 * (100 + std::int64_t{Adv::adv_resource_multi}) / 100);
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ void collect(Resource resource, int amount) {
 void adv_drop_resource(const db_adventurer& adv) {
   if (Dungeon::receive_yn) {
     collect(Resource::bone, drop_from(adv, adv.bone));
-    collect(Resource::soul, drop_from(adv, base_soul + round_half_up(adv.sati / sati_per_soul)));
+    collect(Resource::soul, drop_from(adv, base_soul + round_half_up(Exact{adv.sati} / sati_per_soul)));
     collect(Resource::resentment, drop_from(adv, base_resentment));
   }
   if (Main::newbie_hint_yn && Main::first_time(Special_event::first_drop)) {

@@ -71,10 +71,10 @@ void Adv_stat_click::show_notice() {
   content_->clear();
   const Picture& board = Other_pic::add_info_board_pic;
   content_->add_text(random_tip(), Text::textfo18_bla,
-                     {.x = 12,
+                     {.x = 10,
                       .y = 5,
                       .width = board.width() - 20,
-                      .height = board.height() - 10,
+                      .height = board.height() - 20,
                       .overflow = Overflow::wrap,
                       .middle = true});
 }

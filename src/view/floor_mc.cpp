@@ -71,8 +71,12 @@ void Floor_mc::refresh_dots(int floor) {
   }
 }
 
-void Floor_mc::scroll_to(int floor) {
-  unshow_floor_ = std::clamp(unshow_floor_, floor - app_floor_, floor - 1);
+void Floor_mc::follow(int from, int to) {
+  if (to < from) {
+    if (to <= unshow_floor_) unshow_floor_ = to - 1;
+  } else if (to > unshow_floor_ + app_floor_) {
+    ++unshow_floor_;
+  }
 }
 
 void Floor_mc::scroll_by(int floors) {

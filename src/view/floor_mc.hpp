@@ -16,8 +16,9 @@ class Floor_mc : public Group {
 
   void show_board();
   void refresh_dots(int floor);
-  // From the next drawing on, the floor's tab is on the page.
-  void scroll_to(int floor);
+  // The followed adventurer has taken the stairs. Going up to a floor above the first tab brings the tabs up
+  // to it, and going down below the last moves them down by one. Seen from the next drawing on.
+  void follow(int from, int to);
 
  private:
   void add_tab(int floor, Point position);

@@ -61,7 +61,7 @@ void Function_a_click::refresh() {
   for (int speed = paused; speed < std::ssize(lit); ++speed) {
     speed_spots_.at(speed)->set_picture(speed == in_force ? lit.at(speed) : Other_pic::cover_40_40_pic);
   }
-  sun_timer_pointer_->set_rotation(round_half_up(1.0 * Main::game_timer / Main::game_timer_day * 360));
+  sun_timer_pointer_->set_rotation(round_half_up(Exact{Main::game_timer} * 360 / Main::game_timer_day));
 }
 
 Panel& Function_a_click::open_holding(const Opener& opener) {

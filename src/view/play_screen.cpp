@@ -49,7 +49,7 @@ Play_screen::Play_screen(Services services) : services_(std::move(services)) {
 
 void Play_screen::catch_up() {
   if (const int floor = std::exchange(next_refresh_now_floor_, 0); floor > 0) {
-    floors_->scroll_to(floor);
+    floors_->follow(followed_from_, floor);
     show_floor(floor);
   }
   if (std::exchange(map_stale_, false)) map_->show_board();

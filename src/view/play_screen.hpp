@@ -40,10 +40,14 @@ class Play_screen : public Group, private Game_events {
   void refresh_map() override { map_stale_ = true; }
   void refresh_floors() override { floors_stale_ = true; }
   void head_count_changed(int floor) override { floors_->refresh_dots(floor); }
-  void followed_to_floor(int floor) override { next_refresh_now_floor_ = floor; }
+  void followed_to_floor(int from, int to) override {
+    followed_from_ = from;
+    next_refresh_now_floor_ = to;
+  }
   void room_built() override;
   void core_broken() override { show_banner(Event_click::Mode::core_broken); }
   void battle_sound(Battle_sound sound) override;
+  void music_fade_began() override;
   void music_faded(int steps) override;
   void half_day_began() override;
   void auto_save_due() override;
@@ -70,6 +74,7 @@ class Play_screen : public Group, private Game_events {
 
   bool map_stale_ = false;
   bool floors_stale_ = false;
+  int followed_from_ = 0;
   int next_refresh_now_floor_ = 0;  // where the followed adventurer has gone, or 0
   bool banner_up_ = false;
 };

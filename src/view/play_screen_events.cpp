@@ -24,8 +24,12 @@ void Play_screen::battle_sound(Battle_sound sound) {
   Sud::play_battle(sounds.at(number_of(sound)));
 }
 
+void Play_screen::music_fade_began() {
+  Sud::temp_vocontrol_music = Sud::vocontrol_music;
+}
+
 void Play_screen::music_faded(int steps) {
-  Sud::apply_music_volume(Sud::vocontrol_music - steps);
+  Sud::apply_music_volume(Sud::temp_vocontrol_music - steps);
 }
 
 void Play_screen::half_day_began() {

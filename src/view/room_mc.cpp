@@ -39,10 +39,10 @@ void draw_wall_across(Shape& walls, double y, bool doorway, bool lip) {
 
 void draw_wall_along(Shape& walls, double x, bool doorway) {
   if (!doorway) return walls.fill({x, 0, wall_thick, tile_height}, wall_colour);
-  constexpr double lower_stub = wall_height - wall_thick;
   walls.fill({x, 0, wall_thick, wall_height}, wall_colour);
   walls.fill({x, wall_height, wall_thick, wall_2d}, lip_colour);
-  walls.fill({x, tile_height - lower_stub, wall_thick, lower_stub}, wall_colour);
+  // Both stubs are as long; the lower one reaches a wall's thickness into the area below, under its tile.
+  walls.fill({x, tile_height - wall_height + wall_thick, wall_thick, wall_height}, wall_colour);
 }
 
 double monster_x(Room_kind kind, int slot) {

@@ -32,8 +32,9 @@ class Notice : public Panel {
 // A question with OK, which plays `ok_sound`, and Cancel.
 class Confirm_click : public Panel {
  public:
-  explicit Confirm_click(std::string question, Sud::Sound ok_sound = Sud::cancel_sound)
-      : Panel(Shade::light), content_text_(std::move(question)), ok_sound_(ok_sound) {}
+  explicit Confirm_click(std::string question, Sud::Sound ok_sound = Sud::cancel_sound,
+                         Shade shade = Shade::light)
+      : Panel(shade), content_text_(std::move(question)), ok_sound_(ok_sound) {}
 
   bool confirmed = false;
 
@@ -49,8 +50,8 @@ class Rename_box : public Panel {
  public:
   using Named = std::function<void(const std::string&)>;
 
-  Rename_box(std::string prompt, Named named)
-      : Panel(Shade::light), prompt_(std::move(prompt)), named_(std::move(named)) {}
+  Rename_box(std::string prompt, Named named, Shade shade = Shade::light)
+      : Panel(shade), prompt_(std::move(prompt)), named_(std::move(named)) {}
 
  private:
   void show_board() override;

@@ -1,5 +1,7 @@
 #include "widgets/goal_line.hpp"
 
+#include <algorithm>
+
 #include "shell/lang.hpp"
 #include "shell/pictures.hpp"
 #include "shell/text.hpp"
@@ -11,6 +13,14 @@ namespace {
 constexpr double thickness = 2;
 constexpr double name_cell = 40;  // where these begin
 constexpr double amount_cell = 260;
+constexpr double inset = 6;  // of a text from the line before it, or from the frame after it
+
+// A record's name has a field 220 wide and its number one 67 wide, a little more than their cells hold inside
+// the lines; the texts are far shorter, and a field only shrinks one that is not. A narrower bar, as in the
+// goal picker, gives its name what room it has.
+constexpr double name_width = 220;
+constexpr Text_box amount_field{
+    goal_line.width - inset - 67, 0, 67, goal_line.height, Align::right, Overflow::shrink, true};
 
 void add_divider(Group& bar, double x) {
   bar.add_rect({x, 0, thickness, goal_line.height}, goal_frame_colour);
@@ -28,8 +38,10 @@ Group& add_goal_bar(Group& group, Point position, double width) {
 Text_field& add_goal_name(Group& bar, Goal goal) {
   add_divider(bar, name_cell);
   bar.add_picture(Goal_pic::goal_pic_arr[goal], {6, 5});
+  const double x = name_cell + inset;
+  const double width = std::min(name_width, bar.width() - inset - x);
   return bar.add_text(Lang::text_goal_arr[goal], Text::textfo20_whi,
-                      {name_cell + 8, 0, 208, goal_line.height, Align::left, Overflow::shrink, true});
+                      {x, 0, width, goal_line.height, Align::left, Overflow::shrink, true});
 }
 
 Group& add_goal_line(Group& group, Point position, Goal goal, int amount) {
@@ -39,8 +51,7 @@ Group& add_goal_line(Group& group, Point position, Goal goal, int amount) {
     add_divider(line, name_cell);
   } else {
     add_goal_name(line, goal);
-    line.add_text(short_number(amount), Text::textfo20_whi,
-                  {amount_cell + 4, 0, 60, goal_line.height, Align::right, Overflow::shrink, true});
+    line.add_text(short_number(amount), Text::textfo20_whi, amount_field);
   }
   return line;
 }

@@ -12,7 +12,7 @@ constexpr Colour goal_frame_colour = 0xFF9900;
 // A blank bar, as high as a goal line.
 Group& add_goal_bar(Group& group, Point position, double width);
 
-// Fills the first 260 units of a bar with a goal's picture and its name, and gives the name.
+// Puts a goal's picture and its name in the first two cells of a bar, and gives the name.
 Text_field& add_goal_name(Group& bar, Goal goal);
 
 // A goal's picture, its name and an amount, in three cells, which are empty for no goal.

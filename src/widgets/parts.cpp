@@ -1,5 +1,6 @@
 #include "widgets/parts.hpp"
 
+#include "platform/shape.hpp"
 #include "shell/pictures.hpp"
 #include "shell/text.hpp"
 #include "world/cell.hpp"
@@ -27,6 +28,15 @@ Group& add_choice(Group& group, Point position, std::string label, bool ticked, 
                                         {.x = box.width() + 10, .height = box.height(), .middle = true});
   row.add_rect({0, 0, text.bounds().right(), box.height()}, black, 0);  // so that the gap takes clicks too
   return row;
+}
+
+void add_inlay(Group& group, const Rect& area) {
+  constexpr Colour plum = 0x33203F;
+  constexpr Colour brass = 0xB07A1E;
+  auto& inlay = group.add<Shape>();
+  inlay.fill(area, plum);
+  inlay.frame(area, brass, 2);
+  group.send_to_back(inlay);
 }
 
 Group& add_room_picture(Group& group, Point position, Room_kind kind, double scale) {

@@ -17,6 +17,9 @@ Group& add_star(Group& group, Point position, int stars);
 // A tick box with a label beside it, as one row that takes clicks.
 Group& add_choice(Group& group, Point position, std::string label, bool ticked, Action chosen);
 
+// A dark patch behind the group's other children, for white text to stand out on.
+void add_inlay(Group& group, const Rect& area);
+
 // A room as lists and cards show it: its still picture on soil.
 Group& add_room_picture(Group& group, Point position, Room_kind kind, double scale = 1);
 

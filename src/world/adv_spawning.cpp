@@ -33,7 +33,7 @@ constexpr Slots<Level_rule, 6> level_rules{
     {{{true, 100}, {true, 50}, {true, 25}, {false, 10}, {false, 5}, {false, 2}}}};
 
 // By star: the satisfaction wanted for each level.
-constexpr Slots<double, 4> sati_per_lv{{10, 15, 20, 25}};
+constexpr Slots<int, 4> sati_per_lv{{10, 15, 20, 25}};
 
 template <class T>
 T pick_from(const List<T>& candidates) {
@@ -159,7 +159,7 @@ db_adventurer& Adv::get_adv_data(Adv_kind kind, Place place, bool regular_yn) {
 
   const int adv_lv_stat = random_pick(100);
   set_strength(adv, level_for(adv_lv_stat, base_lv));
-  adv.sati_point = round_half_up(adv.lv * sati_per_lv[adv.star] * (1 + random_pick(5) / 10.0));
+  adv.sati_point = round_half_up(Exact{adv.lv} * sati_per_lv[adv.star] * (10 + random_pick(5)) / 10);
   adv.escape_yn = kind == Adv_kind::entrance && random_roll(escape_rate);
   if (adv_lv_stat <= elite_roll) roll_item(adv, base_lv);
   adv.hp = adv.max_hp;

@@ -72,9 +72,9 @@ class Game_events {
 
   // One adventurer has joined or left `Adv::floor_people_no_arr[floor]`, which may be the surface's.
   virtual void head_count_changed(int /*floor*/) {}
-  // The followed adventurer has taken stairs to `floor`, 1 or deeper: show that floor once the pass is
-  // over, and scroll its tab into view.
-  virtual void followed_to_floor(int /*floor*/) {}
+  // The followed adventurer has taken stairs from one floor to another, 1 or deeper: show that floor once
+  // the pass is over, and scroll the tabs toward it.
+  virtual void followed_to_floor(int /*from*/, int /*to*/) {}
 
   // A room has been finished, or has collapsed, on any floor: `Sud::system_sound`.
   virtual void room_built() {}
@@ -85,7 +85,11 @@ class Game_events {
 
   // The clock
 
-  // The half day is ending: play the music `steps` below the player's volume, or silently if that is more.
+  // The last seconds of the half day have begun: the fade will step down from the music's volume as it is
+  // now, whatever the player sets meanwhile.
+  virtual void music_fade_began() {}
+  // The half day is ending: play the music `steps` below the volume that the fade began from, or silently if
+  // that is more.
   virtual void music_faded(int /*steps*/) {}
   // Dusk or dawn, as `Main::daytime_yn` now says: stop the music, put its volume back, start that theme.
   virtual void half_day_began() {}

@@ -1,6 +1,7 @@
 #include "world/monster.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/random.hpp"
 #include "shell/arithmetic.hpp"
@@ -13,8 +14,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int hp_per_growth_point = 5;
-constexpr double revival_base_lv = 5;       // the level that waits exactly `monster_revival_time`
-constexpr double expp_per_victim_lv = 100;  // for taking the whole of a victim's health
+constexpr int revival_base_lv = 5;       // the level that waits exactly `monster_revival_time`
+constexpr int expp_per_victim_lv = 100;  // for taking the whole of a victim's health
 
 // By a monster's star: a roll of 1 to 100 up to `lower` draws a talent of one star less, one up to
 // `same` a talent of its own star, and any other a talent of one star more.
@@ -53,7 +54,7 @@ double expp_to_level_up(const db_monster& monster) {
 bool gain_expp(db_monster& monster, int amount) {
   if (monster.lv >= Monster::lv_limit) return false;
   const int bonus = Func_talent::judge_talent_sort(Talent_sort::quick_learner, monster);
-  add_to(monster.expp, round_half_up(amount * (1 + bonus / 100.0)));
+  add_to(monster.expp, round_half_up(Exact{amount} * (100 + std::int64_t{bonus}) / 100));
 
   if (monster.expp < expp_to_level_up(monster)) return false;
   level_up(monster);
@@ -104,9 +105,9 @@ db_monster* Monster::find(int no) {
 }
 
 void Monster::get_expp(db_monster& monster, const db_adventurer& victim, int damage) {
-  const double share = static_cast<double>(damage) / victim.max_hp;
-  const int bonus = Dungeon::cell_of(monster).effect(Effect::c_exp);
-  if (!gain_expp(monster, round_up(victim.lv * expp_per_victim_lv * share * (1 + bonus / 100.0)))) return;
+  const std::int64_t percent = 100 + std::int64_t{Dungeon::cell_of(monster).effect(Effect::c_exp)};
+  const int gain = round_up(Exact{victim.lv} * expp_per_victim_lv * damage / victim.max_hp * percent / 100);
+  if (!gain_expp(monster, gain)) return;
 
   explain_once(Special_event::first_level_up, Lang::text_hint_creature_lvup);
   if (monster.lv == synthesis_lv)
@@ -122,26 +123,27 @@ int Monster::force_of(const db_monster& monster) {
 }
 
 int Monster::full_hp(const db_monster& monster) {
-  const double bonus = static_cast<double>(monster.add_hp) + Dungeon::cell_of(monster).effect(Effect::c_hp);
-  return to_int(static_cast<double>(monster.max_hp) + percent_of(monster.max_hp, bonus));
+  const std::int64_t bonus = std::int64_t{monster.add_hp} + Dungeon::cell_of(monster).effect(Effect::c_hp);
+  return to_int(std::int64_t{monster.max_hp} + percent_of(monster.max_hp, bonus));
 }
 
-double Monster::count_hp_rate(const db_monster& monster) {
-  return static_cast<double>(monster.hp) / full_hp(monster);
+Monster::Hp_rate Monster::count_hp_rate(const db_monster& monster) {
+  return {monster.hp, full_hp(monster)};
 }
 
-void Monster::reset_hp(db_monster& monster, double hp_rate) {
+void Monster::reset_hp(db_monster& monster, Hp_rate hp_rate) {
   // Rounded down to 0, a monster would lie dead while its slot said that it lives.
-  monster.hp = hp_rate > 0 ? std::max(1, round_half_up(hp_rate * full_hp(monster))) : 0;
+  const bool living = hp_rate.hp > 0;
+  monster.hp = living ? std::max(1, round_half_up(Exact{hp_rate.hp} * full_hp(monster) / hp_rate.full)) : 0;
 }
 
 int Monster::revival_wait(const db_monster& monster) {
-  return round_up(static_cast<double>(monster_revival_time) * monster.lv / revival_base_lv);
+  return round_up(Exact{monster_revival_time} * monster.lv / revival_base_lv);
 }
 
 Cost Monster::revival_cost(const db_monster& monster) {
-  return monster.price().times(1 -
-                               Func_talent::judge_talent_sort(Talent_sort::cheap_revival, monster) / 100.0);
+  return monster.price().times(100 - Func_talent::judge_talent_sort(Talent_sort::cheap_revival, monster),
+                               100);
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "world/roster.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "shell/arithmetic.hpp"
 #include "world/facilities.hpp"
@@ -19,7 +20,7 @@ void set_pupil(Place place, int no) {
 }
 
 void relocate(db_monster& monster, Place place, int slot) {
-  const double hp_rate = Monster::count_hp_rate(monster);
+  const Monster::Hp_rate hp_rate = Monster::count_hp_rate(monster);
   move_to(monster, place);
   monster.at_order = slot;
   Monster::reset_hp(monster, hp_rate);
@@ -74,12 +75,9 @@ void place_monster(db_monster& monster, Place place, int slot) {
 }
 
 Cost instant_revival_cost(const db_monster& monster) {
+  // Half the price for each level, less the talent's percentage, and rounded only once.
   const int discount = Func_talent::judge_talent_sort(Talent_sort::cheap_revival, monster);
-  // Rounded once only, so the two factors can't be two calls of `Cost::times`.
-  const auto scaled = [&](int price) {
-    return round_half_up(price * (monster.lv / 2.0) * (1 - discount / 100.0));
-  };
-  return {scaled(monster.bone), scaled(monster.soul), scaled(monster.resentment)};
+  return monster.price().times(std::int64_t{monster.lv} * (100 - discount), 2 * 100);
 }
 
 bool revive_monster(db_monster& monster, const Cost& cost) {

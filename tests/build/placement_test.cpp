@@ -108,12 +108,16 @@ TEST_F(Placement, a_cancelled_throne_or_core_can_be_ordered_again) {
   EXPECT_EQ(place_order(core, {2, 4, 1}), Refusals{});
 }
 
-TEST_F(Placement, order_numbers_wrap_round) {
+TEST_F(Placement, order_numbers_wrap_round_past_those_still_pending) {
+  Build_click::job_no = 1;
+  place_order(trap, hall);  // number 2, still pending when the numbers start again
   Build_click::job_no = Build_click::highest_job_no - 1;
-  place_order(trap, hall);
   place_order(trap, {2, 3, 1});
-  EXPECT_EQ(Build_click::work_order_arr[1].no, 100'000);
-  EXPECT_EQ(Build_click::work_order_arr[2].no, 1);
+  place_order(trap, {2, 3, 2});
+  place_order(trap, {2, 4, 1});
+  EXPECT_EQ(Build_click::work_order_arr[2].no, 100'000);
+  EXPECT_EQ(Build_click::work_order_arr[3].no, 1);
+  EXPECT_EQ(Build_click::work_order_arr[4].no, 3);
 }
 
 TEST_F(Placement, defaults_keep_their_bounds_and_count_when_the_room_is_finished) {

@@ -2,8 +2,11 @@
 #include <zstd.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
+#include "app/reset.hpp"
+#include "catalogue/facility.hpp"
 #include "menu/data.hpp"
 #include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
@@ -108,9 +111,7 @@ const char* const nested = "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]";
 INSTANTIATE_TEST_SUITE_P(
     Each, Damaged_games,
     testing::Values(
-        Json_damage{"without_a_key", [](Json& json) { json.RemoveMember("adv_arr"); }, "lacks"},
-        Json_damage{"with_a_record_short_of_a_field",
-                    [](Json& json) { json["monster_arr"][1].RemoveMember("atk"); }, "lacks \"atk\""},
+        Json_damage{"without_a_key", [](Json& json) { json.RemoveMember("adv_arr"); }, "lacks \"adv_arr\""},
         Json_damage{"with_a_text_for_a_number", [](Json& json) { set(json, "/max_floor", "2"); },
                     "whole number"},
         Json_damage{"with_a_number_beyond_32_bits",
@@ -188,6 +189,65 @@ INSTANTIATE_TEST_SUITE_P(
                     "facility"},
         Json_damage{"with_a_resource_overdrawn", [](Json& json) { set(json, "/resource_arr/1", 0); },
                     "resource"}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+// States that play, or an older edition, can reach: each loads.
+struct Reachable {
+  const char* what;
+  std::function<void(Json&)> change;
+  std::function<void()> expect = [] {};
+};
+
+class Reachable_games : public Slot_folder, public testing::WithParamInterface<Reachable> {
+ protected:
+  Reachable_games() {
+    start_new_game({.setting_dungeon_width = 6, .setting_dungeon_height = 5});
+    station(add_monster(3), {1, 2, 2});
+    station(add_monster(1), build(Room_kind::training, {1, 3, 3}));
+    build(Room_kind::kennel, {1, 4, 2});
+  }
+};
+
+TEST_P(Reachable_games, load) {
+  Json json = state_document();
+  GetParam().change(json);
+  write_slot(slot, to_json(json));
+  const Checked_game game = Data::check_slot(slot);
+  ASSERT_TRUE(game);
+  init_vars_2();
+  Data::Load_game(game);
+  GetParam().expect();
+}
+
+constexpr int most = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, Reachable_games,
+    testing::Values(
+        Reachable{"above_the_cap_between_two_refreshes",
+                  [](Json& json) { set(json, "/resource_arr/1", most); },
+                  [] { EXPECT_EQ(Main::get_r_value(Resource::bone), most - Main::key); }},
+        Reachable{"with_a_monster_dead_below_0", [](Json& json) { set(json, "/monster_arr/1/hp", -40); },
+                  [] { EXPECT_FALSE(Monster::monster_arr[1].alive()); }},
+        Reachable{"with_a_dog_dead_below_0", [](Json& json) { set(json, "/doggy_arr/1/hp", -12); }},
+        Reachable{"with_counters_and_timers_at_their_end",
+                  [](Json& json) {
+                    for (const char* counter :
+                         {"/game_day", "/monster_arr/1/expp", "/monster_arr/1/dead_time",
+                          "/monster_arr/2/running_time", "/doggy_arr/1/running_time",
+                          "/training_arr/1/running_time"}) {
+                      set(json, counter, most);
+                    }
+                  },
+                  [] { EXPECT_EQ(Main::game_day, most); }},
+        Reachable{"with_records_in_the_shapes_of_their_own_types",
+                  [](Json& json) {
+                    json["training_arr"][1].RemoveMember("lv");
+                    json["dungeon_arr"][1][3][3].RemoveMember("build_counter");
+                  },
+                  [] { EXPECT_EQ(Func::training_arr[1].lv, db_facility{}.lv); }},
+        Reachable{"whose_trainee_is_gone", [](Json& json) { set(json, "/training_arr/1/target_no", 999); },
+                  [] { EXPECT_EQ(Func::training_arr[1].target_no, 0); }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST(Unpacking, stops_at_its_limit_whatever_the_frame_claims) {

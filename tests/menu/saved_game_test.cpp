@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -155,6 +156,23 @@ TEST_F(Saved_games, a_save_that_cannot_be_written_fails_and_keeps_the_old_label_
   EXPECT_EQ(file_bytes(slot_path(1)), old_file);
 }
 
+TEST_F(Saved_games, a_game_that_its_loader_would_refuse_costs_the_save_and_never_the_slot) {
+  start_new_game();
+  Dungeon::dungeon_name = "Sound";
+  ASSERT_TRUE(Data::Save_game(1));
+  const std::string old_file = file_bytes(slot_path(1));
+
+  Main::new_event_arr.push(0);  // a tutorial that no table has room for
+  Dungeon::dungeon_name = "Broken";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Data::Save_game(1));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("tutorials"));
+  EXPECT_EQ(file_bytes(slot_path(1)), old_file);
+  EXPECT_EQ(Data::savedata_arr[1].save_name, "Sound");
+  EXPECT_EQ(Data::save_name, "Sound");
+  EXPECT_TRUE(Data::check_slot(1));
+}
+
 TEST_F(Saved_games, the_language_comes_from_the_first_slot_that_holds_a_game) {
   EXPECT_EQ(Data::stored_language(), std::nullopt);
   start_new_game();
@@ -180,6 +198,22 @@ TEST_F(Saved_games, adventurers_are_numbered_by_their_place_in_the_roster) {
   }
   EXPECT_EQ(Adv::adv_idd, 3);
   EXPECT_TRUE(books_balance());
+}
+
+// A dawn auto-save of this release, kept as it was written: the slot format stays as it stands.
+TEST_F(Saved_games, a_slot_written_by_this_release_loads_and_plays_on) {
+  start_new_game();  // the catalogues, as a start-up builds them
+  write_bytes(slot_path(3), file_bytes(TARNWICK_SOURCE_DIR "/tests/menu/slots/dawn_of_day_two.json.zst"));
+  Data::init_vars();
+  EXPECT_EQ(Data::savedata_arr[3].status, Slot_status::saved);
+  const Checked_game game = Data::check_slot(3);
+  ASSERT_TRUE(game);
+  load(game);
+  EXPECT_EQ(Main::game_day, 2);
+  EXPECT_TRUE(Main::daytime_yn);
+  EXPECT_EQ(Adv::adv_arr.count(), 24);
+  EXPECT_TRUE(books_balance());
+  EXPECT_TRUE(Random_play().play(2));
 }
 
 }  // namespace

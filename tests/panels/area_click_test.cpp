@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@
 
 namespace tarnwick {
 namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr Place room{2, 4, 2};  // on the floor that a new game shows
 
@@ -239,6 +244,48 @@ TEST_F(Area_panel, the_kennel_panel_returns_to_the_area_panel_which_shows_the_do
   click("doggy.png");  // again, from the same panel
   click("btn_ok.png");
   EXPECT_TRUE(shows_text(" x 1"));
+}
+
+TEST_F(Area_panel, kennel_rows_run_down_from_the_boards_corner_and_a_refused_step_still_redraws) {
+  build(Room_kind::kennel, room);
+  for (int slot = 1; slot <= Doggy::kennel_size; ++slot) switch_dog(room, slot, true);
+  db_doggy& first = dogs_at(room)[0];
+  const int points = first.atk + first.def;
+  first.atk = 1;
+  first.def = points - 1;
+  open_at(room);
+  click("doggy.png");
+
+  const auto plates = [this] {
+    std::vector<Rect> found;
+    for (const Shown& shown : game().tree()) {
+      if (shown.picture == "setup.jpg") found.push_back(shown.area);
+    }
+    return found;
+  };
+  const std::vector<Rect> rows = plates();
+  ASSERT_EQ(rows.size(), 5U);
+  for (int row = 0; row < 5; ++row) {
+    const Point expected = board_corner() + Point{0, 65.0 * row};
+    EXPECT_EQ((Point{rows[row].x, rows[row].y}), expected) << row;
+  }
+
+  // Nothing else moves a dog while the panel is up: a change made behind its back shows whether it redrew.
+  db_doggy& second = dogs_at(room)[1];
+  second.atk = 7;
+  second.def = points - 7;
+  const auto second_row = [&] {
+    Strings found;
+    for (const Shown& shown : game().tree()) {
+      if (shown.text && rows[1].contains(shown.area.centre())) found.push_back(*shown.text);
+    }
+    return found;
+  };
+  EXPECT_THAT(second_row(), Not(Contains("7")));
+  click("dog_m1");
+  EXPECT_THAT(sounds(), IsEmpty());
+  EXPECT_EQ(first.atk, 1);
+  EXPECT_THAT(second_row(), Contains("7"));
 }
 
 TEST_F(Area_panel, a_lure_or_workshop_row_shows_its_base_cost_of_one_cycle) {

@@ -66,6 +66,14 @@ class Creature_panels : public Screen_test {
     return dynamic_cast<const Text_field&>(*shown.node).format().colour;
   }
 
+  // Whether the click lays a cover of 40 % black of its own over what was shown.
+  bool lays_dark_cover(const std::string& target) {
+    std::vector<double> expected = covers();
+    expected.push_back(0.4);
+    click(target);
+    return covers() == expected;
+  }
+
   // The numbered message that is up, which is then closed.
   std::string message() {
     const Strings shown = texts();
@@ -231,14 +239,25 @@ TEST_F(Creature_panels, HungryMonstersBlinkBetweenTheirBadgeAndFood) {
   open_roster();
   const auto badges = [&] { return count("boss_last.png") + count("boss_general.png"); };
   const int food_line = 1;
-  EXPECT_EQ(badges(), 2);
-  EXPECT_EQ(count("food.png"), food_line);
+  const auto shows_badges = [&] { return badges() == 2 && count("food.png") == food_line; };
+  const auto shows_food = [&] { return badges() == 1 && count("food.png") == food_line + 2; };
+  EXPECT_TRUE(shows_badges());
   tick(36);
-  EXPECT_EQ(badges(), 1);
-  EXPECT_EQ(count("food.png"), food_line + 2);
+  EXPECT_TRUE(shows_badges()) << "the first turn keeps the badges";
   tick(36);
-  EXPECT_EQ(badges(), 2);
-  EXPECT_EQ(count("food.png"), food_line);
+  EXPECT_TRUE(shows_food());
+  tick(36);
+  EXPECT_TRUE(shows_badges());
+  tick(36);
+  EXPECT_TRUE(shows_food());
+
+  click(row(1));
+  click("btn_cancel.png");
+  EXPECT_TRUE(shows_badges()) << "a board drawn anew shows the badges";
+  tick(36);
+  EXPECT_TRUE(shows_badges()) << "and the turns run on";
+  tick(36);
+  EXPECT_TRUE(shows_food());
 }
 
 TEST_F(Creature_panels, ReviveAtOnceForAPriceThatLevelsRaise) {
@@ -251,6 +270,13 @@ TEST_F(Creature_panels, ReviveAtOnceForAPriceThatLevelsRaise) {
   set_resources(0);
   open_roster();
   click(row(1));
+  // The prices lie on the card itself, red for what is short.
+  const Rect card = area_of("big_board.jpg");
+  for (const int amount : {cost.bone, cost.soul}) {
+    const Shown price = text_reading("x " + std::to_string(amount));
+    EXPECT_EQ(price.area.cut_to(card), price.area) << amount;
+    EXPECT_EQ(colour_of(price), Text::red) << amount;
+  }
   click("btn_creature_revive.jpg");
   EXPECT_EQ(message(), Lang::text_hint_need_more_resource);
   EXPECT_EQ(monster.hp, 0);
@@ -276,7 +302,7 @@ TEST_F(Creature_panels, DeletingIsForGoodAfterAQuestion) {
   const int force = Dungeon::dungeon_force;
   open_roster();
   click(row(2));
-  click("delete");
+  EXPECT_TRUE(lays_dark_cover("delete"));
   click("btn_cancel.png");
   EXPECT_EQ(roster().count(), 3);
   EXPECT_TRUE(shows("delete"));
@@ -309,7 +335,7 @@ TEST_F(Creature_panels, ANameIsKeptAsItWasTyped) {
   const std::string old_name = roster()[1].namee;
   open_roster();
   click(row(1));
-  click("btn_rename.png");
+  EXPECT_TRUE(lays_dark_cover("btn_rename.png"));
   game().type("小綠");
   click("btn_cancel.png");
   EXPECT_EQ(roster()[1].namee, old_name);

@@ -48,8 +48,11 @@ TEST_F(Synthesis_panel, JoinsAPairIntoTheirResultKind) {
 
   open();
   pick(3);
+  std::vector<double> shades = covers();
+  shades.push_back(0.4);
   pick(1);
   EXPECT_EQ(marks(), 2);
+  EXPECT_EQ(covers(), shades) << "the question lies on a 40 % cover of its own";
   sounds();
   click("btn_ok.png");
 

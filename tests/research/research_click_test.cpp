@@ -108,6 +108,7 @@ TEST_F(Research_panel, TheCardFollowsAnUpgradesLevel) {
   EXPECT_EQ(Work_devil::work_devil_arr.count(), 3);
   EXPECT_TRUE(shows_text(Research::research_upgrade_arr[1].namee + " Lv 2"));
   EXPECT_THAT(texts(), Contains(HasSubstr("(3 + 1)")));
+  EXPECT_EQ(count("research_upgrade_1.png"), 1) << "the card shows no picture beside the grid's";
 }
 
 TEST_F(Research_panel, IconsNameWhatTheyStandFor) {

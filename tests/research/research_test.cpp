@@ -53,6 +53,25 @@ TEST_F(Researching, IsRefusedForPointsBeforePrerequisites) {
   EXPECT_EQ(Main::get_r_value(Resource::research_point), 40);
 }
 
+bool offered_room(int no) {
+  return Research::is_offered(Research_sort::room, no);
+}
+
+// Black magic is offered by advanced magic alone, though its two prerequisites come sooner; blessing is
+// offered by no research, and comes with its prerequisites.
+TEST_F(Researching, WaitsForTheRowThatOffersItUnlessNoneEverWill) {
+  Main::set_r_value(Resource::research_point, 1000);
+  for (int no : {6, 4, 7, 11, 13})
+    ASSERT_EQ(Research::research(Research_sort::room, no), Research_result::done);
+  EXPECT_FALSE(offered_room(15));
+  EXPECT_FALSE(offered_room(17));
+
+  Research::research(Research_sort::room, 14);
+  EXPECT_TRUE(offered_room(15));
+  Research::research(Research_sort::room, 3);
+  EXPECT_TRUE(offered_room(17));
+}
+
 TEST_F(Researching, CanUnlockEveryRoomThatHasATab) {
   EXPECT_EQ(research_everything(Research_sort::room), 2860);
   for (const db_room& room : Room::area_arr)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "shell/main_state.hpp"
 
@@ -13,6 +14,27 @@ TEST(Arithmetic, HalvesRoundUpwardOnBothSidesOfZero) {
   EXPECT_EQ(round_half_up(22.5), 23);
   EXPECT_EQ(round_half_up(-2.5), -2);
   EXPECT_EQ(round_half_up(-2.51), -3);
+}
+
+TEST(Arithmetic, ExactQuotientsRoundWhereTheMathematicsPutsThem) {
+  EXPECT_EQ(round_half_up(Exact{35} * 35 / 63 * 90 / 100), 18);  // 17.5, which doubles take for less
+  EXPECT_EQ(round_half_up(Exact{-5} / 2), -2);
+  EXPECT_EQ(round_half_up(Exact{7} / -2), -3);
+  EXPECT_EQ(round_half_up(Exact{-26} / 10), -3);
+  EXPECT_EQ(round_up(Exact{100} * 7 / 100), 7);  // as 100 * 0.07, 7.000…1 in doubles, and so 8
+  EXPECT_EQ(round_up(Exact{701} / 100), 8);
+  EXPECT_EQ((Exact{-7} / 2).rounded_up(), -3);
+  EXPECT_EQ((Exact{-7} / 2).rounded_down(), -4);
+}
+
+TEST(Arithmetic, ExactQuotientsStopAtTheEnds) {
+  constexpr std::int64_t widest = INT64_MAX;
+  EXPECT_EQ((Exact{widest} * widest * widest / 3).rounded(), widest);
+  EXPECT_EQ((Exact{-widest} * widest * widest / 3).rounded(), -widest);
+  EXPECT_EQ(round_half_up(Exact{widest} * 2 / 4), INT_MAX);
+  EXPECT_EQ(round_up(Exact{7} / 0), INT_MAX);
+  EXPECT_EQ(round_up(Exact{-7} / 0), INT_MIN);
+  EXPECT_EQ(round_up(Exact{0} / 0), 0);
 }
 
 TEST(Arithmetic, ResultsStopAtTheEndsOfInt) {

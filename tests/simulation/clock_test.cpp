@@ -25,6 +25,7 @@ class Days : public Running_game {
 };
 
 struct Diary : Game_events {
+  void music_fade_began() override { lines.push_back(fmt::format("{} fade begins", Main::game_timer)); }
   void music_faded(int steps) override {
     lines.push_back(fmt::format("{} fade {}", Main::game_timer, steps));
   }
@@ -38,14 +39,14 @@ struct Diary : Game_events {
 TEST_F(Days, end_with_a_fade_and_a_save_at_dusk_and_at_dawn) {
   Diary diary;
   run(Main::game_timer_day / 2);
-  EXPECT_THAT(diary.lines, ElementsAre("5639 fade 1", "5663 fade 2", "5687 fade 3", "5711 fade 4",
-                                       "5735 fade 5", "5759 fade 6", "dusk", "5760 save"));
+  EXPECT_THAT(diary.lines, ElementsAre("5616 fade begins", "5639 fade 1", "5663 fade 2", "5687 fade 3",
+                                       "5711 fade 4", "5735 fade 5", "5759 fade 6", "dusk", "5760 save"));
 
   diary.lines.clear();
   Main::run_speed = 2;
   run(Main::game_timer_day / 4);
-  EXPECT_THAT(diary.lines, ElementsAre("11398 fade 2", "11422 fade 4", "11446 fade 6", "11470 fade 8",
-                                       "11494 fade 10", "11518 fade 12", "dawn", "0 save"));
+  EXPECT_THAT(diary.lines, ElementsAre("11376 fade begins", "11398 fade 2", "11422 fade 4", "11446 fade 6",
+                                       "11470 fade 8", "11494 fade 10", "11518 fade 12", "dawn", "0 save"));
   EXPECT_EQ(Main::game_day, 2);
 }
 

@@ -1,5 +1,6 @@
 #include "simulation/damage.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "catalogue/equipment.hpp"
@@ -61,6 +62,39 @@ TEST_F(Damage, counts_the_carried_item_and_the_effects_of_the_area) {
   EXPECT_EQ(get_damage(adv, dog), 48);      // 1600 / 50, at 150%
   EXPECT_EQ(get_damage(Facility_kind::trap, trap, adv), 40);
   EXPECT_EQ(get_damage(Facility_kind::flame_trap, trap, adv), 64);
+}
+
+// In doubles, a quotient that should end in exactly .5 can fall just short of it and round down.
+TEST_F(Damage, rounds_an_exact_half_upward) {
+  adv.eq = 5;  // defence 1, blows 10% softer
+  monster.atk = 35;
+  adv.def = 27;
+  EXPECT_EQ(get_damage(monster, adv), 18);  // 35 * 35 / 63 * 90%
+
+  adv.eq = 0;
+  monster.atk = 30;
+  adv.def = 160;
+  cell.area_c_plus_damage = -5;
+  EXPECT_EQ(get_damage(monster, adv), 5);  // 900 / 190 * 95%
+}
+
+TEST_F(Damage, of_a_blow_is_its_whole_number_quotient_rounded_half_up) {
+  item = {};
+  db_doggy dog{.at_floor = 2, .at_x = 1, .at_y = 4};
+  for (int attack = 1; attack <= 60; ++attack) {
+    for (int defence = 0; defence <= 60; ++defence) {
+      for (int bonus = -99; bonus <= 60; ++bonus) {
+        dog.atk = attack;
+        adv.def = defence;
+        cell.area_d_plus_damage = bonus;
+        const long long top = 1LL * attack * attack * (100 + bonus);
+        const long long bottom = 100LL * (attack + defence);
+        const long long exact = (2 * top + bottom) / (2 * bottom);
+        ASSERT_EQ(get_damage(dog, adv), std::max(exact, 1LL))
+            << attack << " on " << defence << " at " << bonus;
+      }
+    }
+  }
 }
 
 TEST_F(Damage, of_an_outright_kill_is_all_that_is_left_unless_death_is_cheated) {

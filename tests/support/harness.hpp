@@ -21,6 +21,12 @@ inline void PrintTo(Platform platform, std::ostream* out) {
 inline void PrintTo(const Size& size, std::ostream* out) {
   *out << size.width << "x" << size.height;
 }
+inline void PrintTo(const Point& point, std::ostream* out) {
+  *out << "(" << point.x << ", " << point.y << ")";
+}
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.width << "x" << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+}
 
 class Canvas;
 

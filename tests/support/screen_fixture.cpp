@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "platform/shape.hpp"
 #include "shell/screen.hpp"
 #include "support/screen_test.hpp"
 
@@ -75,6 +76,15 @@ Screen_test::Strings Screen_test::texts() const {
     if (shown.text) all.push_back(*shown.text);
   }
   return all;
+}
+
+std::vector<double> Screen_test::covers() const {
+  std::vector<double> shades;
+  for (const Shown& shown : game_->tree()) {
+    if (dynamic_cast<const Shape*>(shown.node) != nullptr && shown.area == screen_area())
+      shades.push_back(shown.node->alpha());
+  }
+  return shades;
 }
 
 Screen_test::Strings Screen_test::spoilt_texts() const {

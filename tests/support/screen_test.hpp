@@ -42,6 +42,8 @@ class Screen_test : public testing::Test {
   // The texts that overflow their fields or the screen, or that the font has no letters for.
   Strings spoilt_texts() const;
   Strings sounds() { return game_->heard().sounds; }
+  // How dark each cover over the whole screen is, from the bottom up: 0.4 is 40 % black.
+  std::vector<double> covers() const;
 
   const std::filesystem::path& saves() const { return saves_.path(); }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/text_field.hpp"
 #include "shell/lang.hpp"
 #include "shell/pictures.hpp"
@@ -9,18 +11,25 @@ namespace {
 
 class Information_strip_test : public Screen_test, public testing::WithParamInterface<const char*> {};
 
-TEST_P(Information_strip_test, EveryTipFitsTheStrip) {
-  launch({.locale = GetParam()});
-  const Picture& board = Other_pic::add_info_board_pic;
-  const Text_box field{
-      .width = board.width() - 20, .height = board.height() - 10, .overflow = Overflow::wrap};
-
+TEST_P(Information_strip_test, EveryTipFitsTheFieldThatTheStripGivesIt) {
+  launch_game({.locale = GetParam()});
   Lang::Texts tips = Lang::text_notice_arr;
   tips.push(Lang::text_notice_wheel_size);
   tips.push(Lang::text_notice_hint_cancel);
   ASSERT_EQ(tips.count(), 41);
-  for (int tip = 1; tip <= tips.count(); ++tip) {
-    EXPECT_FALSE(Text_field(tips[tip], Text::textfo18_bla, field).clipped()) << tip << ": " << tips[tip];
+
+  const Rect board = area_of("add_info_board.jpg");
+  const std::vector<Shown> shown = game().tree();
+  const auto tip = std::ranges::find_if(shown, [&](const Shown& one) {
+    return one.text && tips.find([&](const std::string& text) { return text == *one.text; }) > 0;
+  });
+  ASSERT_NE(tip, shown.end());
+  const Rect expected{board.x + 10, board.y + 5, board.width - 20, board.height - 20};
+  EXPECT_EQ(tip->area, expected);
+
+  const Text_box field{.width = expected.width, .height = expected.height, .overflow = Overflow::wrap};
+  for (int one = 1; one <= tips.count(); ++one) {
+    EXPECT_FALSE(Text_field(tips[one], Text::textfo18_bla, field).clipped()) << one << ": " << tips[one];
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/screen_test.hpp"
+#include "support/staging.hpp"
 #include "world/dungeon.hpp"
 #include "world/events.hpp"
 #include "world/work_devil.hpp"
@@ -39,6 +40,25 @@ TEST_F(Map_board_test, AClickOnAWorkerOpensTheAreaBeneathIt) {
   const std::string place = fmt::format("B{}-{}-{} ", worker.at_floor, worker.at_x, worker.at_y);
   EXPECT_TRUE(std::ranges::any_of(texts(), [&](const std::string& text) { return text.starts_with(place); }))
       << place;
+}
+
+// Of the two stubs beside a doorway in a side wall, the lower is as long as the upper, and so reaches a
+// wall's thickness past the tile's lower edge.
+TEST_F(Map_board_test, ASideDoorwaysStubsAreEquallyLong) {
+  launch_game();
+  const int floor = Dungeon::now_floor;
+  build(Room_kind::open_floor, {floor, 4, 2});
+  build(Room_kind::open_floor, {floor, 5, 2});
+  for (const int x : {3, 5}) build(Room_kind::stone_block, {floor, x, 4});
+  build(Room_kind::open_floor, {floor, 4, 4});
+  events().refresh_map();
+  tick();
+
+  const Rect walled = area_of("area_4_4");
+  const Rect with_doorway = area_of("area_4_2");
+  const double unit = walled.width / Main::room_width;
+  EXPECT_DOUBLE_EQ(walled.height, Main::room_height * unit);
+  EXPECT_DOUBLE_EQ(with_doorway.height, (Main::room_height + 2) * unit);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/shape.hpp"
 #include "shell/lang.hpp"
 #include "support/screen_test.hpp"
 #include "world/dungeon.hpp"
@@ -31,6 +32,30 @@ TEST_F(Ranking_test, PagesThroughTheThirteenRecords) {
   click("btn_arrow_r.png");  // already on the last page
   EXPECT_EQ(texts(), last);
   EXPECT_TRUE(sounds().empty());
+}
+
+// Each record is a bar of three cells: a picture, a name in a field 220 wide and a number in one 67 wide.
+TEST_F(Ranking_test, NamesAndNumbersKeepToTheirCells) {
+  launch_game();
+  open_ranking();
+  const std::vector<Shown> shown = game().tree();
+  int records = 0;
+  for (const Shown& bar : shown) {
+    if (dynamic_cast<const Shape*>(bar.node) == nullptr || bar.area.width != 330) continue;
+    std::vector<Rect> fields;
+    for (const Shown& text : shown) {
+      if (text.text && bar.area.contains(text.area.centre())) fields.push_back(text.area);
+    }
+    ASSERT_EQ(fields.size(), 2U);
+    const Rect& name = fields[0];
+    const Rect& number = fields[1];
+    EXPECT_EQ(name.width, 220);
+    EXPECT_EQ(number.width, 67);
+    EXPECT_GE(name.x, bar.area.x + 42) << "past the picture's cell";
+    EXPECT_LE(number.right(), bar.area.right() - 2) << "inside the frame";
+    ++records;
+  }
+  EXPECT_GE(records, 6) << "a page of scores, and the goals of this game";
 }
 
 // The name is the dungeon's own, which goes with the game into its saves.

@@ -7,6 +7,7 @@
 
 #include "support/fresh_game.hpp"
 #include "world/adv.hpp"
+#include "world/roster.hpp"
 
 namespace tarnwick {
 namespace {
@@ -85,6 +86,54 @@ TEST_F(Monsters, LearnFromTheShareOfTheirVictimThatABlowTakes) {
   EXPECT_EQ(monster.expp, 74 * 2);
 }
 
+// In doubles, 7 / 100 * 100 is 7.000…1, and a whole gain would round up to one point more.
+TEST_F(Monsters, LearnTheExactShareOfTheirVictimRoundedUp) {
+  db_monster& monster = plain_monster();
+  move_to(monster, Dungeon::throne_place());
+  Monster::get_expp(monster, {.max_hp = 100, .lv = 1}, 7);
+  EXPECT_EQ(monster.expp, 7);
+
+  for (int bonus : {0, 10, 25}) {
+    Dungeon::cell(Dungeon::throne_place()).area_c_exp = bonus;
+    for (int max_hp = 1; max_hp <= 150; ++max_hp) {
+      for (int damage = 1; damage <= max_hp; ++damage) {
+        monster.expp = 0;
+        Monster::get_expp(monster, {.max_hp = max_hp, .lv = 1}, damage);
+        const int top = 100 * damage * (100 + bonus);
+        const int bottom = 100 * max_hp;
+        ASSERT_EQ(monster.expp, (top + bottom - 1) / bottom) << damage << " of " << max_hp << " at " << bonus;
+      }
+    }
+  }
+}
+
+TEST_F(Monsters, LearnMoreForATalentRoundedHalfUp) {
+  Monster::lv_limit = 100;
+  db_monster& monster = plain_monster();
+  Monster::monster_talent_arr.push({.sortt = Talent_sort::quick_learner, .num = 13});
+  monster.talent_arr[1] = Monster::monster_talent_arr.count();
+  monster.lv = 10;
+  Monster::get_pure_expp(monster, 50);
+  EXPECT_EQ(monster.expp, 57);  // 56.5, which doubles take for less
+}
+
+// Both are worked out exactly and rounded once.
+TEST_F(Monsters, RevivalPricesFallWithTheirTalentAndRiseWithTheirLevel) {
+  db_monster& monster = plain_monster();
+  monster.lv = 20;
+  for (int discount : {30, 50, 80}) {
+    Monster::monster_talent_arr.push({.sortt = Talent_sort::cheap_revival, .num = discount});
+    monster.talent_arr[1] = Monster::monster_talent_arr.count();
+    for (int price = 0; price <= 300; ++price) {
+      monster.bone = price;
+      const int after_talent = (2 * price * (100 - discount) + 100) / 200;
+      ASSERT_EQ(Monster::revival_cost(monster).bone, after_talent) << price << " less " << discount;
+      const int at_once = (2 * price * monster.lv * (100 - discount) + 200) / 400;
+      ASSERT_EQ(instant_revival_cost(monster).bone, at_once) << price << " less " << discount;
+    }
+  }
+}
+
 TEST_F(Monsters, TheFirstLevelAndTheFirstLevel30AreExplainedOnce) {
   Monster::lv_limit = 100;
   db_monster& monster = plain_monster();
@@ -96,12 +145,22 @@ TEST_F(Monsters, TheFirstLevelAndTheFirstLevel30AreExplainedOnce) {
   EXPECT_EQ(heard.hints[1].text, "IDS_TEXT_HINT_CREATURE_LV_SYN");
 }
 
+TEST_F(Monsters, KeepTheExactShareOfTheirHitPointsAcrossAChangeOfBonus) {
+  db_monster& monster = plain_monster();
+  monster.max_hp = 20;
+  monster.hp = 14;
+  const Monster::Hp_rate share = Monster::count_hp_rate(monster);
+  monster.add_hp = 125;
+  Monster::reset_hp(monster, share);
+  EXPECT_EQ(monster.hp, 32);  // 14 / 20 of 45 is 31.5, which doubles take for less
+}
+
 TEST_F(Monsters, LosingABonusNeitherKillsNorRevives) {
   db_monster& monster = plain_monster();
   for (int hp : {0, 1}) {
     monster.add_hp = 300;
     monster.hp = hp;
-    const double share = Monster::count_hp_rate(monster);
+    const Monster::Hp_rate share = Monster::count_hp_rate(monster);
     monster.add_hp = 0;
     Monster::reset_hp(monster, share);
     EXPECT_EQ(monster.hp, hp);

@@ -1,7 +1,7 @@
 """Gauges, sliders, the day clock, and the flat dots, haloes and covers."""
 
 from interface import signs
-from interface.brush import BRASS, at, box, clipped, cord, fill, flat, line, oval, shape, twinkle, wash
+from interface.brush import BRASS, at, box, clipped, fill, flat, line, oval, shape, twinkle, wash
 from interface.plates import NIGHT, plate
 from kit import GOLD, INK, svg
 
@@ -36,9 +36,13 @@ def grip(width, height, corner):
 
 
 def zoom_track():
-    notches = "".join(f"M{9 if y == 80 else 11} {y}H{21 if y == 80 else 19}" for y in range(35, 126, 15))
+    """A rail whose groove narrows from the largest scale at the top to the smallest at the bottom; only the
+    knob moves it, so its ends carry no signs that would look like keys."""
+    notches = "".join(f"M{7 if y == 80 else 9.5} {y}H{23 if y == 80 else 20.5}" for y in range(20, 141, 15))
+    groove = "M10 12Q10 9 15 9Q20 9 20 12L16.2 149Q15 151.5 13.8 149Z"
+    wedge = "M11.6 12.5Q12 11 15 11Q18 11 18.4 12.5L15.4 147.5Q15 148.4 14.6 147.5Z"
     return (at(3, 0, plate(24, 160, NIGHT, 12, thickness=1.2)) + line(notches, BRASS[1], 1, .7)
-            + line("M15 28V132", INK, 3.5) + cord("M10.5 16H19.5M15 11.5V20.5M10.5 145H19.5", GOLD[0], 2.4))
+            + fill(groove, INK) + wash(wedge, "#e0a848", BRASS[2], x=0, y=1))
 
 
 def day_dial():

@@ -1,8 +1,8 @@
 """Icons that stand by themselves, without a plate."""
 
 from interface import faces, signs, things
-from interface.brush import RED, at, box, burst, flat, glow, line, shape, twinkle
-from kit import GOLD, svg
+from interface.brush import RED, at, box, burst, flat, glow, line, ramp, shape, twinkle
+from kit import GOLD, INK, svg
 
 DARK_PLUM = ("#8a5a7c", "#4e2c4c", "#221428")
 
@@ -20,9 +20,11 @@ def new_badge():
 
 
 def pointer():
-    return glow(0, 4, 28, 26, "#ffe060", .5) + shape(
-        "M0-28Q7-11 20 2L8 0L10 27L0 22L-10 27L-8 0L-20 2Q-7-11 0-28Z", ("#fffbc0", "#ffd428", "#e07818"),
-        "M-12-3Q-5-11-1-19", edge=2.8, shade=3.5)
+    """A slim stroked arrow, its tip at the top middle, so that what it points at shows round it."""
+    strokes = "M-11.5-14.5L0-26L11.5-14.5M0-24.5V21"
+    definition, paint = ramp("#fff2a0", "#ffcc24", "#ec8a18", x=0, y=1)
+    return (line(strokes, INK, 8) + definition + line(strokes, paint, 4.4)
+            + line("M-9.5-16L-1-24M-1-20.5V17", "#fffbe0", 1.1, .85))
 
 
 def tick_box():

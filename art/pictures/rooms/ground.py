@@ -141,12 +141,30 @@ def bevel():
 def stone_block(_frame):
     moss = flat("M17 20q3 -4 8 -2q4 -1 4 2q-3 0 -4 3q-2 -2 -4 0q-1 -3 -4 -3Z"
                 "M70 50q3 -3 7 -1q3 0 2 2q-3 0 -4 2q-2 -3 -5 -3Z", "#5b7350", .8)
-    return boulders("#555365", 4, 4, 21, 5) + moss + bevel()
+    return boulders("#646173", 4, 4, 21, 5) + moss + bevel()
+
+
+# How far each seam of bedrock bends from its slope at fifths of the tile, in two patterns that alternate.
+BENDS = ((0, 2.6, -1.8, 1.2, -.6, 0), (0, -1.4, 1.8, -2.2, 1.6, 0))
+
+
+def seam(k):
+    """The k-th seam between the layers of bedrock, as points. The layers slope so that a seam leaves the
+    right edge where the seam two below it enters the left, and seams k and k + 4 are alike, so that the
+    tile repeats both ways."""
+    bends = BENDS[k % 2]
+    return [(x, k * HEIGHT / 4 - .35 * x + bends[(x // 20) % 5]) for x in range(-20, WIDTH + 40, 20)]
 
 
 def bedrock(_frame):
-    veins = "M14 44l8 -5l5 3l8 -8M27 42l2 6M60 20l7 4l8 -3l6 6M67 24l-1 6M58 56l7 -4l6 2"
-    return (boulders("#302a45", 3, 2, 6, 1) + line(veins, INK, 2.4) + line(veins, "#7263b8", .9) + bevel())
+    """Tilted, broken layers of black rock, unlike the grey boulders of stone in pattern and, seen small, in
+    tone."""
+    layers = (graded(polygon(seam(k) + seam(k + 1)[::-1]), lit(tone, .1), dim(tone, .25))
+              for k, tone in ((k, ("#2a2c3c", "#1e2030")[k % 2]) for k in range(-1, 7)))
+    seams = "".join(line(path, INK, 2) + at(0, 1.3, line(path, "#8a8ea6", .8, .6))
+                    for path in (polygon(seam(k))[:-1] for k in range(-1, 8)))
+    cracks = line("M23 21l2 6l-1 5M61 35l-2 5l1 6M84 9l1 5M38 53l2 5l-1 4M9 44l-1 5", INK, 1.3)
+    return flat(TILE, "#101119") + "".join(layers) + seams + cracks + bevel()
 
 
 def packed_earth(_frame):
