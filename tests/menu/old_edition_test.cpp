@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                               second_edition_kept();
                               new_terrain_rolled();
                             }},
-                    Edition{this_build,
+                    // The newest edition that the tool writes, which a later release migrates too.
+                    Edition{10123,
                             [] {
                               second_edition_kept();
                               EXPECT_EQ(Dungeon::terrain_content_arr, (List<int>{25, 60, 10, 5}));
