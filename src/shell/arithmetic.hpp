@@ -55,7 +55,8 @@ class Exact {
 
  private:
   __extension__ typedef __int128 Wide;
-  static constexpr Wide widest = ~(Wide{1} << 127);  // kept symmetric, so that a sign can flip
+  // 2^127 - 1; the other end is -widest, so that a sign can always be turned.
+  static constexpr Wide widest = (Wide{1} << 126) - 1 + (Wide{1} << 126);
 
   // Toward -∞, leaving from 0 to below the denominator.
   struct Division {

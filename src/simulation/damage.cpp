@@ -27,6 +27,7 @@ constexpr int hunger_factor = 2;    // on the blows that a hungry monster takes
 // so that no step of it can overflow and every half rounds where the mathematics puts it.
 using Points = std::int64_t;
 
+// Saturating at ±`INT64_MAX`, as `Exact` does.
 Points sum(Points first, Points second) {
   Points total = 0;
   if (!__builtin_add_overflow(first, second, &total)) return total;

@@ -24,8 +24,8 @@ void Entry::advance() {
 }
 
 void Entry::admit_regulars() {
-  Adv::adv_num_day = Adv::adv_default_num_day +
-                     round_up(static_cast<double>(Dungeon::dungeon_reputation) / Main::adv_count_num);
+  Adv::adv_num_day =
+      Adv::adv_default_num_day + round_up(Exact{Dungeon::dungeon_reputation} / Main::adv_count_num);
   if (Adv::normal_adv_num >= Main::limit_adv) return;
 
   add_to(adv_enter_timer_, Main::run_speed);

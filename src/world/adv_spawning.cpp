@@ -15,9 +15,9 @@ namespace tarnwick {
 namespace {
 
 constexpr int highest_base_lv = 100;
-constexpr int elite_roll = 7;            // level rolls up to this may bring an item
-constexpr double lv_per_item_star = 20;  // of base level
-constexpr int first_mapped_floors = 3;   // on an entrance adventurer's map
+constexpr int elite_roll = 7;           // level rolls up to this may bring an item
+constexpr int lv_per_item_star = 20;    // of base level
+constexpr int first_mapped_floors = 3;  // on an entrance adventurer's map
 constexpr Place wave_notice_place{1, 3, 3};
 
 // The fewest in a wave, before the roll and the dungeon's size add to it.
@@ -89,7 +89,7 @@ void set_strength(db_adventurer& adv, int lv) {
 }
 
 void roll_item(db_adventurer& adv, int base_lv) {
-  const int highest_star = round_up(base_lv / lv_per_item_star);
+  const int highest_star = round_up(Exact{base_lv} / lv_per_item_star);
   List<int> un_get_eq_arr;
   for (int eq = 1; eq <= Equipment::item_count; ++eq) {
     if (Equipment::eq_arr[eq].star <= highest_star && Equipment::eq_stat_arr[eq].adv_stock_yn)

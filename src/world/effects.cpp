@@ -13,7 +13,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr double sati_per_reputation = 7;
+constexpr int sati_per_reputation = 7;
 
 double sign_of(Change change) {
   return change == Change::add ? 1 : -1;
@@ -85,7 +85,7 @@ void Dungeon::dungeon_reputation_count(Change change, Reputation_kind kind, int 
                              sign_of(change) * Equipment::item(amount).star * Main::eq_reputation);
       break;
     case Reputation_kind::adventurer:
-      if (adding) add_to(dungeon_reputation, round_half_up(amount / sati_per_reputation));
+      if (adding) add_to(dungeon_reputation, round_half_up(Exact{amount} / sati_per_reputation));
       break;
     case Reputation_kind::decay:
       if (!adding && dungeon_reputation > lasting) add_to(dungeon_reputation, -1);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <vector>
 
 #include "shell/arithmetic.hpp"
@@ -24,8 +23,9 @@ TEST_F(Rooms, EveryKindHasItsOwnRowOnItsOwnTab) {
     EXPECT_EQ(number_of(room.no), kind);
     EXPECT_EQ(room.namee, "IDS_TEXT_ROOM_NAME_" + std::to_string(kind));
     EXPECT_EQ(room.room_hp, room.destroy_yn ? 100 : 0) << kind;
-    const bool lends_its_floor_an_effect = std::ranges::any_of(
-        std::views::iota(1, effect_count + 1), [&](int code) { return room.effect(Effect{code}) > 0; });
+    bool lends_its_floor_an_effect = false;
+    for (int code = 1; code <= effect_count; ++code)
+      lends_its_floor_an_effect |= room.effect(Effect{code}) > 0;
     if (lends_its_floor_an_effect) {
       EXPECT_EQ(room.sortt, 2) << kind;
     }
