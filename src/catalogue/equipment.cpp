@@ -7,6 +7,7 @@ namespace tarnwick {
 namespace {
 
 constexpr int starting_item = 1;
+constexpr db_equipment_stat owned{.know_yn = true, .have_yn = true};
 
 // clang-format off
 const List<db_equipment> items{
@@ -64,11 +65,17 @@ int db_equipment::effect(Carrier_effect code) const {
 }
 
 void Equipment::init_vars() {
-  constexpr db_equipment_stat owned{.know_yn = true, .have_yn = true};
-  constexpr db_equipment_stat in_the_pool{.adv_stock_yn = true};
   set_eq_data();
-  eq_stat_arr = List<db_equipment_stat>(item_count, Main::version_test_yn ? owned : in_the_pool);
-  eq_stat_arr[starting_item] = owned;
+  eq_stat_arr = starting_stats();
+  if (Main::version_test_yn) {
+    for (db_equipment_stat& stat : eq_stat_arr) stat = owned;
+  }
+}
+
+List<db_equipment_stat> Equipment::starting_stats() {
+  List<db_equipment_stat> stats(item_count, {.adv_stock_yn = true});
+  stats[starting_item] = owned;
+  return stats;
 }
 
 void Equipment::set_eq_data() {

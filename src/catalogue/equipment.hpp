@@ -66,6 +66,8 @@ struct Equipment {
   static inline List<db_equipment_stat> eq_stat_arr;
 
   static void init_vars();
+  // In a new game: the first item is the player's, and every other is in the adventurers' pool.
+  static List<db_equipment_stat> starting_stats();
   // Builds the catalogue anew in the current language.
   static void set_eq_data();
 

@@ -53,7 +53,7 @@ void grow_tables(Saved_game& game) {
   grow(game.unlock_event_arr, Main::unlock_event_count);
   grow(game.upgrade_event_arr, Main::upgrade_event_count);
   grow(game.adv_unlock_stat_arr, Adv::profession_count);
-  grow(game.eq_stat_arr, Equipment::item_count);
+  grow(game.eq_stat_arr, Equipment::starting_stats());
   grow(game.area_stat_arr, Room::starting_stats());
   grow(game.monster_base_stat_arr, Monster::starting_base_stats());
   grow(game.research_room_stat_arr, Research::starting_room_stats());

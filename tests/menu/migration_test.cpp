@@ -178,6 +178,24 @@ TEST_F(Old_save, of_the_first_edition_clears_what_stood_at_the_entrance_and_walk
   EXPECT_TRUE(books_balance());
 }
 
+// What a release adds to a catalogue, a save of the release before gains as a new game has it.
+TEST_F(Old_save, of_the_release_before_gains_the_rows_that_the_catalogues_have_grown_by) {
+  rapidjson::Document old;
+  old.Parse(old_save(this_build - 1).c_str());
+  for (const char* table : {"eq_stat_arr", "area_stat_arr", "monster_base_stat_arr", "research_room_stat_arr",
+                            "research_monster_stat_arr", "research_upgrade_stat_arr"}) {
+    old[table].PopBack();
+  }
+  std::string why;
+  const Checked_game game = Data::read_game(to_json(old), &why);
+  ASSERT_TRUE(game) << why;
+  init_vars_2();
+  Data::Load_game(game);
+
+  EXPECT_TRUE(Equipment::eq_stat_arr.last().adv_stock_yn) << "the last item is back in the pool";
+  EXPECT_TRUE(books_balance());
+}
+
 TEST_F(Old_save, before_waves_counts_its_adventurers_and_knows_rubble) {
   ASSERT_TRUE(load(version_number(1, 1, 3)));
   EXPECT_EQ(Adv::normal_adv_num, Adv::adv_arr.count());
