@@ -186,13 +186,18 @@ TEST_F(Build_menu_panel, the_item_list_browses_every_item_and_its_cards_only_sho
   EXPECT_FALSE(shows("btn_ok.png")) << "nowhere to place it";
   click("btn_cancel.png");
   EXPECT_TRUE(shows("equip_011")) << "back on the page it was opened from";
+  EXPECT_EQ(sounds(), Strings{"sud_cancel"});
+
+  const std::string last = fmt::format("equip_{:03}", Equipment::eq_arr.count());
+  for (int page = 2; page <= Equipment::eq_arr.count() && !shows(last); ++page) click("btn_arrow_r.png");
+  ASSERT_TRUE(shows(last));
+  sounds();
   click("btn_arrow_r.png");
-  click("btn_arrow_r.png");
-  EXPECT_EQ(sounds(), (Strings{"sud_cancel", "sud_system"}));
-  EXPECT_TRUE(shows("equip_030"));
+  EXPECT_EQ(sounds(), Strings{}) << "the last page turns no further";
+  EXPECT_TRUE(shows(last));
 
   click("btn_cancel.png");
-  EXPECT_FALSE(shows("equip_030"));
+  EXPECT_FALSE(shows(last));
   EXPECT_FALSE(shows("btn_item.png")) << "the tool bar closes with it";
 }
 

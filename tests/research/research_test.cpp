@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "catalogue/facility.hpp"
 #include "support/fresh_game.hpp"
 #include "world/adv.hpp"
@@ -12,6 +15,7 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Researching = Fresh_game;
 
 std::vector<int> on_offer(Research_sort sort) {
@@ -33,8 +37,15 @@ int research_everything(Research_sort sort) {
 }
 
 TEST_F(Researching, OffersComeCheapestFirst) {
-  EXPECT_THAT(on_offer(Research_sort::monster),
-              ElementsAre(4, 5, 7, 8, 10, 11, 22, 23, 25, 26, 13, 14, 16, 17));
+  // Every kind that the player makes and does not start with, by the star that sets its cost, then by number.
+  std::vector<int> kinds;
+  for (const db_monster& kind : Monster::monster_base_arr) {
+    if (kind.syn_class == 1 && std::ranges::count(Monster::starting_kinds, kind.sortt) == 0)
+      kinds.push_back(kind.sortt);
+  }
+  std::ranges::stable_sort(kinds, {}, [](int kind) { return Monster::monster_base_arr[kind].star; });
+  ASSERT_GT(kinds.size(), 2U);
+  EXPECT_THAT(on_offer(Research_sort::monster), ElementsAreArray(kinds));
   EXPECT_THAT(on_offer(Research_sort::room), ElementsAre(1, 2, 3, 4, 5, 6, 26, 29, 49));
   Research::research(Research_sort::room, 1);
   Research::research(Research_sort::room, 6);
@@ -79,7 +90,10 @@ TEST_F(Researching, CanUnlockEveryRoomThatHasATab) {
 }
 
 TEST_F(Researching, CanUnlockEveryMonsterThatIsNotJoinedFromOthers) {
-  EXPECT_EQ(research_everything(Research_sort::monster), 2 * 15 + 8 * 60 + 4 * 135);
+  int price = 0;  // 15 points a star, squared
+  for (int kind : on_offer(Research_sort::monster))
+    price += 15 * Monster::monster_base_arr[kind].star * Monster::monster_base_arr[kind].star;
+  EXPECT_EQ(research_everything(Research_sort::monster), price);
   for (const db_monster& kind : Monster::monster_base_arr) {
     EXPECT_EQ(Monster::monster_base_stat_arr[kind.sortt].can_use, kind.syn_class == 1) << kind.namee;
   }

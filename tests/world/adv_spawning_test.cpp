@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "catalogue/equipment.hpp"
 #include "support/fresh_game.hpp"
@@ -11,6 +12,7 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Arrivals = Fresh_game;
 
 db_adventurer& admit(bool regular_yn = false) {
@@ -63,17 +65,22 @@ TEST_F(Arrivals, ItemsLeaveThePoolWithTheirCarriersAndReturnWithThem) {
   const auto in_the_pool = [] {
     return std::ranges::count(Equipment::eq_stat_arr, true, &db_equipment_stat::adv_stock_yn);
   };
+  std::vector<int> one_star;  // but the player's
+  for (int eq = 2; eq <= Equipment::item_count; ++eq) {
+    if (Equipment::eq_arr[eq].star == 1) one_star.push_back(eq);
+  }
+  const int pooled = Equipment::item_count - 1;
   std::multiset<int> carried;
   for (int n = 0; n < 6000; ++n) {
     if (const int eq = admit(n % 2 == 0).eq; eq > 0) carried.insert(eq);
   }
-  EXPECT_THAT(carried, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10));  // every one-star item but the player's
-  EXPECT_EQ(in_the_pool(), 20);
+  EXPECT_THAT(carried, ElementsAreArray(one_star)) << "each once, and only those for the first level";
+  EXPECT_EQ(in_the_pool(), pooled - std::ssize(one_star));
   EXPECT_EQ(Adv::normal_adv_num, 3000);
 
   Adv::trace_idd = 17;
   Adv::clear_adv();
-  EXPECT_EQ(in_the_pool(), 29);
+  EXPECT_EQ(in_the_pool(), pooled);
   EXPECT_EQ(Adv::normal_adv_num, 0);
   EXPECT_EQ(Adv::trace_idd, 0);
   EXPECT_TRUE(Adv::floor_people_no_arr[1].empty());
