@@ -64,7 +64,7 @@ TEST_F(Build_menu_panel, lists_a_tab_by_star_down_its_columns_and_pages_only_a_f
   constexpr int page = 4 * 6;  // at 450 units
   int on_tab = 0;
   for (const db_room& room : Room::area_arr) {
-    if (room.sortt == 1) Room::area_stat_arr[room.no].can_use = ++on_tab <= page;
+    if (room.sortt == 1) Room::area_stat_arr[room.no].can_use = ++on_tab <= page;  // a page of them, no more
   }
   ASSERT_GE(on_tab, page);
   click("tab1");

@@ -1,6 +1,6 @@
 #include "shell/sud.hpp"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
