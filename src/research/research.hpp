@@ -23,6 +23,7 @@ enum class Upgrade {
   trap_lv,        // one higher
   flame_trap_lv,  // one higher
 };
+static_assert(upgrade_count == static_cast<int>(Upgrade::flame_trap_lv));
 
 struct db_research_room {
   int no = 0;
