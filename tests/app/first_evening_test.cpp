@@ -155,6 +155,7 @@ TEST_P(First_evening, TheCoreStandsThroughTheFirstDay) {
     man_the_new_lairs();
     read_tutorials();
   }
+  EXPECT_GT(Main::adv_kills, 0) << "nobody came, so nothing was held";
   EXPECT_GE(manned_.size(), 4U) << "the imp has built most of the lairs by dusk";
 }
 
