@@ -141,7 +141,7 @@ class First_evening : public Screen_test, public testing::WithParamInterface<Siz
   }
 };
 
-TEST_P(First_evening, TheCoreStandsThroughTheFirstDay) {
+TEST_P(First_evening, TheCoreStandsThroughTheFirstDayAndNight) {
   launch({.screen = GetParam()});
   follow_the_tutorial();
   EXPECT_GT(pages_, 0) << "the last tutorial came up as the kennel's panel closed";
@@ -156,7 +156,7 @@ TEST_P(First_evening, TheCoreStandsThroughTheFirstDay) {
     read_tutorials();
   }
   EXPECT_GT(Main::adv_kills, 0) << "nobody came, so nothing was held";
-  EXPECT_GE(manned_.size(), 4U) << "the imp has built most of the lairs by dusk";
+  EXPECT_GE(manned_.size(), 4U) << "the imp has built most of the lairs by the next dawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, First_evening, testing::Values(Size{1280, 768}, Size{800, 450}),
