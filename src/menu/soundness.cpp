@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "menu/game_json.hpp"
@@ -207,7 +208,7 @@ class Checker {
 
   void check_adventurers() {
     for (const db_adventurer& adv : game_.adv_arr) {
-      need(within(adv.idd, 1, Adv::highest_idd) && idds_.insert(adv.idd).second,
+      need(within(adv.idd, 1, Adv::highest_idd) && floor_of_.emplace(adv.idd, adv.at_floor).second,
            "an adventurer's number is out of range or taken");
       need(within(adv.pro, 1, Adv::profession_count), "an adventurer has an unknown profession");
       need(within(adv.star, 1, 4), "an adventurer's stars are out of range");
@@ -246,7 +247,9 @@ class Checker {
     std::set<int> listed;
     for (int floor = 0; floor < floor_count(); ++floor) {
       for (const int idd : game_.floor_people_no_arr[floor]) {
-        need(idds_.contains(idd) && listed.insert(idd).second, "a head list names a stranger, or twice");
+        need(floor_of_.contains(idd) && listed.insert(idd).second, "a head list names a stranger, or twice");
+        // Play takes an adventurer off the list of the floor where it stands, and nowhere else.
+        need(floor_of_.at(idd) == floor, "a head list names an adventurer of another floor");
       }
     }
   }
@@ -318,7 +321,7 @@ class Checker {
   }
 
   const Saved_game& game_;
-  std::set<int> idds_;
+  std::map<int, int> floor_of_;  // each adventurer's floor, by its number
   std::set<int> monster_nos_;
 };
 

@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         Json_damage{"with_a_stranger_in_a_head_list",
                     [](Json& json) { json["floor_people_no_arr"][1].PushBack(77, json.GetAllocator()); },
                     "stranger"},
+        Json_damage{"with_an_adventurer_listed_on_another_floor",
+                    [](Json& json) { set(json, "/adv_arr/1/at_floor", 2); }, "another floor"},
         Json_damage{"with_an_adventurer_heading_off_the_grid",
                     [](Json& json) {
                       set(json, "/adv_arr/1/at_x", 6);

@@ -158,7 +158,7 @@ TEST_P(Tutorial_walk, AllComeUpAndEachArrowLiesOnItsControl) {
   click("room_003");
   click("btn_ok.png");
   read(monster_room_chosen);
-  click("area_3_2");
+  click("area_4_1");  // left of the stairs
   read(order_placed);
   click("btn_return.jpg");
   read(build_menu_closed);
