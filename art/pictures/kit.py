@@ -19,7 +19,7 @@ STONE = ("#9490a0", "#686478", "#3c384c")
 FIRE = ("#fff2a0", "#ff9a28", "#d8401c")
 
 
-def svg(width, height, body, defs=""):
-    """A whole drawing."""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+def svg(width, height, body, defs="", scale=1):
+    """A whole drawing, rendered at `scale` times its size."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * scale:g}" height="{height * scale:g}" '
             f'viewBox="0 0 {width} {height}"><defs>{defs}</defs>{body}</svg>')

@@ -83,15 +83,36 @@ def emblem():
             + at(100, 202, ribbon()) + at(100, 114, raised(skull(), 3), 1.16))
 
 
-def application_icon():
+def application_icon(grain=True):
+    """256 square. Without its grain it needs no filter but the skull's shadow, which a renderer that
+    skips filters can leave out."""
     tile = box(8, 8, 240, 240, 52)
     face = box(17, 17, 222, 222, 44)
-    ground = mottle(256, 256, INK, .5) + glow(128, 130, 135, 135, "#e8482c", .95)
+    ground = (mottle(256, 256, INK, .5) if grain else "") + glow(128, 130, 135, 135, "#e8482c", .95)
     return (shape(tile, BRASS, edge=5, shade=4) + wash(face, "#54284c", "#24142c") + clipped(face, ground)
             + line(face, INK, 4) + at(128, 146, raised(skull(), 3), 1.42) + twinkle(52, 196, 7)
             + twinkle(206, 186, 5))
 
 
+def small_icon(pixels):
+    """The icon drawn for a menu `pixels` wide, 32 at most: the tile fills the square and its frame ends
+    on a whole pixel, the skull is larger, and the grain and glints, which would only blur, are gone."""
+    pixel = 256 / pixels
+    frame = pixel * max(1, round(pixels / 12))
+    face = box(frame, frame, 256 - 2 * frame, 256 - 2 * frame, 56 - frame)
+    return (shape(box(0, 0, 256, 256, 56), BRASS, edge=8, shade=4) + wash(face, "#5c2c54", "#24142c")
+            + clipped(face, glow(128, 140, 140, 140, "#e8482c", .95)) + line(face, INK, 8)
+            + at(128, 152, raised(skull(), 3), 1.55))
+
+
 def pictures():
     yield "defend_logo.png", svg(200, 250, emblem())
     yield "icon.png", svg(256, 256, application_icon())
+
+
+def icons():
+    """The desktop's icons, at the sizes that menus and software centres ask for."""
+    for pixels in (16, 24, 32, 48, 64, 128, 256, 512):
+        drawing = small_icon(pixels) if pixels <= 32 else application_icon()
+        yield f"{pixels}x{pixels}/tarnwick.png", svg(256, 256, drawing, scale=pixels / 256)
+    yield "scalable/tarnwick.svg", svg(256, 256, application_icon(grain=False))
