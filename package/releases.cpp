@@ -136,7 +136,12 @@ std::vector<Release> join_releases(std::string_view notes_xml, std::string_view 
 
 std::vector<Release> read_releases(const std::filesystem::path& notes, const std::filesystem::path& dates,
                                    Version current) {
-  return join_releases(read_file(notes), read_file(dates), current);
+  try {
+    return join_releases(read_file(notes), read_file(dates), current);
+  } catch (const Source_error& error) {
+    throw Source_error(fmt::format("{} (the change notes are {}, the release dates {})", error.what(),
+                                   notes.string(), dates.string()));
+  }
 }
 
 std::string read_file(const std::filesystem::path& path) {
