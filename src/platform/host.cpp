@@ -1,6 +1,9 @@
 #include "platform/host.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <cctype>
+#include <string>
 
 namespace tarnwick {
 namespace {
@@ -28,7 +31,14 @@ std::string language_code(std::string_view locale) {
   const std::string_view language = locale.substr(0, locale.find_first_of("_-"));
   if (language != "zh") return std::string(language);
 
-  const bool traditional = locale.ends_with("TW") || locale.ends_with("HK") || locale.ends_with("MO");
+  // A script, where the code names one, decides; else Taiwan, Hong Kong and Macao write the traditional
+  // one. Either may be spelled in any case.
+  std::string rest(locale.substr(language.size()));
+  std::ranges::transform(rest, rest.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  const auto names = [&rest](std::string_view part) { return rest.find(part) != std::string::npos; };
+  const bool traditional =
+      names("HANT") ||
+      (!names("HANS") && (rest.ends_with("TW") || rest.ends_with("HK") || rest.ends_with("MO")));
   return traditional ? "zh-TW" : "zh-CN";
 }
 
