@@ -156,7 +156,7 @@ class Out {
 
 class In {
  public:
-  // A key of the slot, which the reading gates require.
+  // A key of the slot itself, which must be there once the slot's edition writes it.
   void key(const char* name, auto&& value) {
     const Json_value* found = member(name);
     if (found == nullptr) throw Refused(fmt::format("the slot lacks \"{}\"", name));
