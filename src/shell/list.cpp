@@ -7,11 +7,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarnwick {
 namespace {
 
-void erase_all(std::string& text, std::string_view part, std::string_view with = "") {
+void replace_all(std::string& text, std::string_view part, std::string_view with = "") {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + with.size())) {
     text.replace(at, part.size(), with);
   }
@@ -23,10 +24,10 @@ std::string type_name(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> spelled{
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free};
   std::string name = status == 0 ? spelled.get() : type.name();
-  erase_all(name, "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
-            "std::string");
-  erase_all(name, "tarnwick::");
-  erase_all(name, "(anonymous namespace)::");
+  replace_all(name, "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
+              "std::string");
+  replace_all(name, "tarnwick::");
+  replace_all(name, "(anonymous namespace)::");
   return name;
 }
 
