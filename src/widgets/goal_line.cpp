@@ -19,8 +19,13 @@ constexpr double inset = 6;  // of a text from the line before it, or from the f
 // the lines; the texts are far shorter, and a field only shrinks one that is not. A narrower bar, as in the
 // goal picker, gives its name what room it has.
 constexpr double name_width = 220;
-constexpr Text_box amount_field{
-    goal_line.width - inset - 67, 0, 67, goal_line.height, Align::right, Overflow::shrink, true};
+constexpr double amount_width = 67;
+constexpr Text_box amount_field{.x = goal_line.width - inset - amount_width,
+                                .width = amount_width,
+                                .height = goal_line.height,
+                                .align = Align::right,
+                                .overflow = Overflow::shrink,
+                                .middle = true};
 
 void add_divider(Group& bar, double x) {
   bar.add_rect({x, 0, thickness, goal_line.height}, goal_frame_colour);
