@@ -96,12 +96,12 @@ void Monster_detail_click::add_revival(Board& board) {
   constexpr double padding = 6;  // inside the inlay
   constexpr double line_width = 136;
   constexpr double bottom_margin = 14;  // the talents leave no room for the full card margin
-  constexpr Point size{line_width + 2 * padding, 3 * line_height + 2 * padding};
+  constexpr Rect inlay{0, 0, line_width + 2 * padding, 3 * line_height + 2 * padding};
   const Cost cost = instant_revival_cost(monster());
   const Rect face = board.face();
-  Group& prices =
-      board.add_group({face.right() - card_margin - size.x, face.bottom() - bottom_margin - size.y});
-  add_inlay(prices, {0, 0, size.x, size.y});
+  Group& prices = board.add_group(
+      {face.right() - card_margin - inlay.width, face.bottom() - bottom_margin - inlay.height});
+  add_inlay(prices, inlay);
   const auto add_price = [&](int line, const Picture& icon, Resource resource, int amount) {
     const Text_format format =
         Main::get_r_value(resource) >= amount ? Text::textfo20_whi : Text::textfo20_red;
