@@ -72,8 +72,8 @@ class Game_events {
 
   // One adventurer has joined or left `Adv::floor_people_no_arr[floor]`, which may be the surface's.
   virtual void head_count_changed(int /*floor*/) {}
-  // The followed adventurer has taken stairs from one floor to another, 1 or deeper: show that floor once
-  // the pass is over, and scroll the tabs toward it.
+  // The followed adventurer has taken stairs from floor `from` to floor `to`, which is 1 or deeper: show
+  // `to` once the pass is over, and scroll the tabs toward it.
   virtual void followed_to_floor(int /*from*/, int /*to*/) {}
 
   // A room has been finished, or has collapsed, on any floor: `Sud::system_sound`.
