@@ -78,7 +78,7 @@ void add_frame(Group& group, Colour colour) {
 void add_cost_tag(Group& cell, int cost) {
   constexpr double padding = 4;
   constexpr double tag_height = 20;
-  constexpr double tag_bottom = cell_size + 9;  // 1 short of the next row
+  constexpr double tag_bottom = cell_pitch.y - 1;  // 1 short of the next row
   Shape& tag = cell.add<Shape>();
   Text_field& amount = cell.add_text(short_cost(cost), card_format, {.height = tag_height, .middle = true});
   const double width = amount.bounds().width + 2 * padding;
