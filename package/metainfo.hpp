@@ -12,8 +12,8 @@ namespace tarnwick::package {
 
 struct Listing {
   std::string id;  // the component's reverse-domain name
-  std::string
-      screenshots_link;  // where the README's pictures are served: the address of the folder above docs/
+  // Where the README's pictures are served: the address of the folder above docs/.
+  std::string screenshots_link;
 };
 
 // Fills in the template's empty <id/>, <summary/>, <description/>, <screenshots/> and <releases/>.
