@@ -66,14 +66,6 @@ class Creature_panels : public Screen_test {
     return dynamic_cast<const Text_field&>(*shown.node).format().colour;
   }
 
-  // Whether the click lays a cover of 40 % black of its own over what was shown.
-  bool lays_dark_cover(const std::string& target) {
-    std::vector<double> expected = covers();
-    expected.push_back(0.4);
-    click(target);
-    return covers() == expected;
-  }
-
   // The numbered message that is up, which is then closed.
   std::string message() {
     const Strings shown = texts();

@@ -48,11 +48,8 @@ TEST_F(Synthesis_panel, JoinsAPairIntoTheirResultKind) {
 
   open();
   pick(3);
-  std::vector<double> shades = covers();
-  shades.push_back(0.4);
-  pick(1);
+  EXPECT_TRUE(lays_dark_cover("creature_001")) << "the question lies on a 40 % cover of its own";
   EXPECT_EQ(marks(), 2);
-  EXPECT_EQ(covers(), shades) << "the question lies on a 40 % cover of its own";
   sounds();
   click("btn_ok.png");
 

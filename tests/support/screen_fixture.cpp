@@ -87,6 +87,13 @@ std::vector<double> Screen_test::covers() const {
   return shades;
 }
 
+bool Screen_test::lays_dark_cover(const std::string& target) {
+  std::vector<double> expected = covers();
+  expected.push_back(0.4);
+  click(target);
+  return covers() == expected;
+}
+
 Screen_test::Strings Screen_test::spoilt_texts() const {
   Strings spoilt;
   for (const Shown& shown : game_->tree()) {

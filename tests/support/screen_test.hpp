@@ -44,6 +44,8 @@ class Screen_test : public testing::Test {
   Strings sounds() { return game_->heard().sounds; }
   // How dark each cover over the whole screen is, from the bottom up: 0.4 is 40 % black.
   std::vector<double> covers() const;
+  // Whether the click lays a cover of 40 % black of its own over what was shown.
+  bool lays_dark_cover(const std::string& target);
 
   const std::filesystem::path& saves() const { return saves_.path(); }
 
