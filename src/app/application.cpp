@@ -29,6 +29,10 @@ Application::Application() : sp_game_(stage().root().add_group()), question_(sta
   load_language(Language::unchosen, [this] { load_pictures(); });
 }
 
+Application::~Application() {
+  Data::finish_saves();
+}
+
 void Application::load_language(Language language, Action loaded) {
   if (language == Language::unchosen) {
     language = Lang::starting_language(Data::stored_language(), host().system_language());

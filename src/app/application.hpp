@@ -13,6 +13,10 @@ class Application {
  public:
   // Starts loading; the title follows by itself.
   Application();
+  // Not before the saves in flight are written.
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   bool booted() const { return booted_; }
 

@@ -11,8 +11,8 @@
 namespace tarnwick {
 namespace {
 
-bool auto_save() {
-  return Data::Save_game(Data::auto_save_slot);
+void auto_save() {
+  Data::start_save(Data::auto_save_slot);
 }
 
 }  // namespace
@@ -27,6 +27,10 @@ Game_run::Game_run(Exits exits, const bool& active)
   Monster_click::rate_prompt = [](Panel& roster) -> Panel& { return roster.open_instead<Rank_game>(); };
   show_board();
   every_tick([this] { game_process(); });
+  // The auto-save says nothing, unless it failed.
+  save_reported_ = Data::save_reported.listen([this](int slot, bool saved) {
+    if (slot == Data::auto_save_slot && !saved) screen_->tell_save_failed();
+  });
 
   boxes_->Msg_many.stage_start(Tutorial::game_started);
   const int saved_by =
@@ -54,6 +58,7 @@ void Game_run::show_board() {
 }
 
 void Game_run::game_process() {
+  Data::report_saves();
   if (Main::speed_run_yn && auto_speed_run_yn()) simulation_.pass();
   screen_->catch_up();
 }

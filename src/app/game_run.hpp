@@ -39,6 +39,7 @@ class Game_run : public Group {
   Boxes* boxes_;
 
   Play_screen* screen_ = nullptr;
+  Subscription save_reported_;
 };
 
 }  // namespace tarnwick

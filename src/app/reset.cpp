@@ -29,6 +29,7 @@ Slots<int, resource_count> starting_resources() {
 }  // namespace
 
 void init_vars_2() {
+  Data::finish_saves();  // a save in flight still reads the catalogues, and is not lost
   Main::init_vars();
   Trap::init_vars();
   Func::init_vars();
@@ -58,6 +59,7 @@ void init_vars_new_game(const New_game_settings& settings) {
 }
 
 void init_vars_lang() {
+  Data::finish_saves();  // a save in flight still reads the catalogues
   Adv::set_adv_data();
   Monster::set_monster_talent_data();
   Monster::set_monster_base_data();

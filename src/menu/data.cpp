@@ -4,21 +4,20 @@
 
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <new>
 
 #include "menu/game_json.hpp"
 #include "menu/migrations.hpp"
-#include "menu/rapidjson.hpp"
+#include "menu/save_worker.hpp"
 #include "menu/saved_game.hpp"
 #include "menu/slot_file.hpp"
+#include "menu/slot_label.hpp"
 #include "menu/soundness.hpp"
 #include "platform/storage.hpp"
 
 namespace tarnwick {
 namespace {
-
-// The label stands first in a slot, so that a list of slots needs to unpack no more than this.
-constexpr std::size_t label_prefix = std::size_t{256} << 10;
 
 // The running game, under the label given.
 Saved_game capture(const std::string& save_name, const std::string& save_time) {
@@ -41,82 +40,6 @@ std::string label_time() {
                      local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-// Reads the first three keys of a slot and stops.
-class Label_reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Label_reader> {
- public:
-  explicit Label_reader(Slot_label& label) : label_(label) {}
-
-  bool done() const { return step_ == Step::done; }
-
-  bool StartObject() { return advance(Step::start, Step::lang_key); }
-  bool Key(const char* name, rapidjson::SizeType length, bool /*copy*/) {
-    const std::string_view key(name, length);
-    if (step_ == Step::lang_key && key == "which_lang") return advance(Step::lang_key, Step::lang);
-    if (step_ == Step::name_key && key == "save_name") return advance(Step::name_key, Step::name);
-    if (step_ == Step::time_key && key == "save_time") return advance(Step::time_key, Step::time);
-    return false;
-  }
-  bool Int(int value) {
-    if (step_ != Step::lang || value < 0 || value > 3) return false;
-    label_.which_lang = Language{value};
-    return advance(Step::lang, Step::name_key);
-  }
-  bool Uint(unsigned value) { return value <= 3 && Int(static_cast<int>(value)); }
-  bool Null() {
-    if (step_ != Step::name) return false;
-    empty_ = true;
-    return advance(Step::name, Step::time_key);
-  }
-  bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) {
-    if (step_ == Step::name) {
-      label_.save_name.assign(text, length);
-      return advance(Step::name, Step::time_key);
-    }
-    if (step_ != Step::time) return false;
-    label_.save_time.assign(text, length);
-    step_ = Step::done;
-    return false;  // enough
-  }
-  bool Default() { return false; }
-
-  bool empty() const { return empty_; }
-
- private:
-  enum class Step { start, lang_key, lang, name_key, name, time_key, time, done };
-
-  bool advance(Step from, Step to) {
-    if (step_ != from) return false;
-    step_ = to;
-    return true;
-  }
-
-  Slot_label& label_;
-  Step step_ = Step::start;
-  bool empty_ = false;
-};
-
-Slot_label read_label(int slot) {
-  std::string packed;
-  switch (read_file(slot_path(slot), unpacked_limit, packed)) {
-    case Read_result::absent: return {};
-    case Read_result::failed: return {.status = Slot_status::damaged};
-    case Read_result::read: break;
-  }
-  std::string json;
-  if (unpack(packed, json, unpacked_limit, label_prefix) == Unpacked::damaged) {
-    return {.status = Slot_status::damaged};
-  }
-  Slot_label label{.status = Slot_status::saved};
-  Label_reader handler(label);
-  rapidjson::Reader reader;
-  rapidjson::StringStream stream(json.c_str());
-  reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
-  // A slot whose name is null was never given a game.
-  if (handler.empty()) return {};
-  if (!handler.done()) return {.status = Slot_status::damaged};
-  return label;
-}
-
 void mark_damaged(int slot) {
   Data::savedata_arr.at(slot) = {.status = Slot_status::damaged};
 }
@@ -134,11 +57,100 @@ std::shared_ptr<Saved_game> reset_game() {
   return game;
 }
 
+// Reads `json` onto `game`, brings it up to date and checks it.
+Checked_game read_onto(std::shared_ptr<Saved_game> game, std::string_view json, std::string* why) {
+  try {
+    Old_keys old;
+    json_to_game(json, *game, old);
+    migrate(*game, old);
+    renumber_adventurers(*game);
+    empty_rooms_of_lost_trainees(*game);
+    check_soundness(*game);
+    return game;
+  } catch (const std::exception& refusal) {
+    if (why != nullptr) *why = refusal.what();
+    // Refused, or a table too large to hold: either way the slot is not to be trusted.
+    return nullptr;
+  }
+}
+
+// The part of a save that runs on the worker: it touches nothing that the game thread may change.
+bool write_slot(int slot, const std::filesystem::path& path, Saved_game& game) {
+  const std::string json = game_to_json(game);
+  // The last line of defence against a state that the loader's checks missed: it costs this save, and
+  // the slot keeps the game that it held. A save of this release holds every key that the loader reads,
+  // so none keeps the value of a reset, and the check needs no copy of them.
+  if (std::string why; !read_onto(std::make_shared<Saved_game>(), json, &why)) {
+    fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
+               why);
+    return false;
+  }
+  const std::string packed = pack(json);
+  if (packed.empty()) {
+    fmt::print(stderr, "The game was not saved in slot {}: pack: out of memory\n", slot);
+    return false;
+  }
+  if (std::string why; !write_file_atomically(path, packed, why)) {
+    fmt::print(stderr, "The game was not saved in slot {} ({}): {}\n", slot, path.string(), why);
+    return false;
+  }
+  return true;
+}
+
+Save_worker& save_worker() {
+  static Save_worker worker;
+  return worker;
+}
+
+// What a save in flight will give its slot, by ticket.
+struct Pending_label {
+  int slot;
+  Slot_label label;
+};
+std::map<Save_worker::Ticket, Pending_label>& pending_labels() {
+  static std::map<Save_worker::Ticket, Pending_label> pending;
+  return pending;
+}
+
+// On the game thread: the labels, and then the listeners, of the saves that have come back. Says whether
+// the save of `ticket` was among them and went well.
+bool report(const std::vector<Save_worker::Outcome>& outcomes, Save_worker::Ticket ticket = 0) {
+  bool that_one = false;
+  for (const Save_worker::Outcome& outcome : outcomes) {
+    const auto found = pending_labels().find(outcome.ticket);
+    if (found == pending_labels().end()) continue;
+    const Pending_label pending = std::move(found->second);
+    pending_labels().erase(found);
+    if (outcome.saved) {
+      Data::savedata_arr.at(pending.slot) = pending.label;
+      Data::save_name = pending.label.save_name;
+      Data::save_time = pending.label.save_time;
+    }
+    if (outcome.ticket == ticket) that_one = outcome.saved;
+    Data::save_reported(pending.slot, outcome.saved);
+  }
+  return that_one;
+}
+
+Save_worker::Ticket start_saving(int slot) {
+  const std::string name = Dungeon::dungeon_name;
+  const std::string time = label_time();
+  auto game = std::make_shared<Saved_game>(capture(name, time));
+  const Save_worker::Ticket ticket =
+      save_worker().start([slot, path = slot_path(slot), game] { return write_slot(slot, path, *game); });
+  pending_labels()[ticket] = {slot, {Slot_status::saved, name, time, Lang::which_lang}};
+  return ticket;
+}
+
 }  // namespace
 
 void Data::init_vars() {
+  finish_saves();
   now_data = 0;
-  for (int slot = 0; slot < slot_count; ++slot) savedata_arr.at(slot) = read_label(slot);
+  for (int slot = 0; slot < slot_count; ++slot) {
+    clear_stale_writes(slot_path(slot));
+    savedata_arr.at(slot) = read_label(slot_path(slot));
+  }
 }
 
 void Data::note_reset() {
@@ -152,59 +164,48 @@ std::optional<Language> Data::stored_language() {
   return std::nullopt;
 }
 
+void Data::start_save(int slot) {
+  start_saving(slot);
+}
+
 bool Data::Save_game(int slot) {
-  const std::string name = Dungeon::dungeon_name;
-  const std::string time = label_time();
-  Saved_game game = capture(name, time);
-  const std::string json = game_to_json(game);
-  // The last line of defence against a state that the loader's checks missed: it costs this save, and
-  // the slot keeps the game that it held.
-  if (std::string why; !read_game(json, &why)) {
-    fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
-               why);
-    return false;
-  }
-  const std::string packed = pack(json);
-  if (packed.empty() || !write_file_atomically(slot_path(slot), packed)) return false;
-  save_name = name;
-  save_time = time;
-  savedata_arr.at(slot) = {Slot_status::saved, name, time, Lang::which_lang};
-  return true;
+  const Save_worker::Ticket ticket = start_saving(slot);
+  return report(save_worker().wait_for(ticket), ticket);
+}
+
+void Data::report_saves() {
+  report(save_worker().take_outcomes());
+}
+
+void Data::finish_saves() {
+  report(save_worker().wait_for_all());
 }
 
 Checked_game Data::check_slot(int slot) {
+  // Nothing reads a slot half written.
+  finish_saves();
+  const std::filesystem::path path = slot_path(slot);
+  const auto refuse = [&](const std::string& why) -> Checked_game {
+    fmt::print(stderr, "Slot {} ({}) was not loaded: {}\n", slot, path.string(), why);
+    mark_damaged(slot);
+    return nullptr;
+  };
   std::string packed;
-  switch (read_file(slot_path(slot), unpacked_limit, packed)) {
+  std::string why;
+  switch (read_file(path, packed_limit, packed, why)) {
     case Read_result::absent: savedata_arr.at(slot) = {}; return nullptr;
-    case Read_result::failed: mark_damaged(slot); return nullptr;
+    case Read_result::failed: return refuse(why);
     case Read_result::read: break;
   }
   std::string json;
-  if (unpack(packed, json) != Unpacked::whole) {
-    mark_damaged(slot);
-    return nullptr;
-  }
+  if (unpack(packed, json) != Unpacked::whole) return refuse("unpack: not one whole frame of a slot");
   packed = {};
-  Checked_game game = read_game(json);
-  if (!game) mark_damaged(slot);
-  return game;
+  Checked_game game = read_game(json, &why);
+  return game ? game : refuse("check: " + why);
 }
 
 Checked_game Data::read_game(std::string_view json, std::string* why) {
-  try {
-    const std::shared_ptr<Saved_game> game = reset_game();
-    Old_keys old;
-    json_to_game(json, *game, old);
-    migrate(*game, old);
-    renumber_adventurers(*game);
-    empty_rooms_of_lost_trainees(*game);
-    check_soundness(*game);
-    return game;
-  } catch (const std::exception& refusal) {
-    if (why != nullptr) *why = refusal.what();
-    // Refused, or a table too large to hold: either way the slot is not to be trusted.
-    return nullptr;
-  }
+  return read_onto(reset_game(), json, why);
 }
 
 void Data::Load_game(const Checked_game& game) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/signal.hpp"
 #include "shell/lang.hpp"
 
 namespace tarnwick {
@@ -37,7 +38,8 @@ struct Data {
   static inline std::string save_name;
   static inline std::string save_time;
 
-  // Reads the label of each slot in the storage folder.
+  // Reads the label of each slot in the storage folder, once every save in flight is done, and clears away
+  // what saves that were stopped half way left beside the slots.
   static void init_vars();
 
   // Called at the end of every reset: takes note of what the reset left in each static that a slot
@@ -47,12 +49,24 @@ struct Data {
   // The language of the first slot that holds a game.
   static std::optional<Language> stored_language();
 
-  // Writes the running game into `slot`, whole or not at all. After a failure the slot is as it was. A
-  // game that `read_game` would refuse is not written, and the reason goes to standard error.
+  // Writes the running game, as of this tick, into `slot`, whole or not at all. The game thread only copies
+  // the state: the rest runs on the save worker, after the saves asked before it, and the game goes on at
+  // once. After a failure the slot is as it was. A game that `read_game` would refuse is not written, and
+  // the reason for any failure goes to standard error.
+  static void start_save(int slot);
+  // The same, and waits for it: for a page that shows the outcome of its own save.
   [[nodiscard]] static bool Save_game(int slot);
 
+  // On the game thread, once for each save, when the worker is done with it: the slot's label, and the
+  // label of the game in play, are those of a save that went well, and then `save_reported` is told.
+  // `report_saves` takes what has come in, and is called each tick; `finish_saves` waits for every save in
+  // flight first, and is called before anything reads a slot, resets the game or ends it.
+  static void report_saves();
+  static void finish_saves();
+  static inline Signal<int, bool> save_reported;  // the slot, and whether it holds the save
+
   // The first step of a load, which leaves the running game alone. A slot that is refused is marked as
-  // damaged in `savedata_arr`; its file is not touched.
+  // damaged in `savedata_arr`, and the reason goes to standard error; its file is not touched.
   static Checked_game check_slot(int slot);
   // The part of that step after unpacking: the slot's JSON read, brought up to date and checked. A refused
   // one leaves the reason in `why`.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <type_traits>
 
 #include "menu/rapidjson.hpp"
@@ -346,7 +347,7 @@ int version_of(const Json_value& root) {
 
 std::string game_to_json(Saved_game& game) {
   // Room for as much as last time, so that the text is not moved as it grows.
-  static std::size_t last_size = std::size_t{1} << 20;
+  static std::atomic<std::size_t> last_size = std::size_t{1} << 20;
   rapidjson::StringBuffer buffer(nullptr, last_size + last_size / 8);
   Json_writer writer(buffer);
   Out out(writer);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/storage.hpp"
 
@@ -70,6 +71,48 @@ Unpacked unpack(std::string_view packed, std::string& json, std::size_t limit, s
     // All of the input taken, and nothing more to give: the frame is cut short.
     if (in.pos == in.size && out.pos < out.size) return Unpacked::damaged;
   }
+}
+
+void Frame_stream::Free_context::operator()(ZSTD_DCtx_s* context) const {
+  ZSTD_freeDCtx(context);
+}
+
+Frame_stream::Frame_stream(Input_file& file, std::size_t limit)
+    : file_(file), limit_(limit), context_(ZSTD_createDCtx()), in_(ZSTD_DStreamInSize()) {}
+
+// Unpacks the next piece. The first one must open a frame with its checksum, and loses its byte-order mark
+// as the loader's reading does.
+bool Frame_stream::refill() {
+  out_.resize(ZSTD_DStreamOutSize());
+  at_ = 0;
+  while (!ended_ && !damaged_) {
+    if (in_at_ == in_size_) {
+      in_size_ = file_.read_some(in_.data(), in_.size());
+      in_at_ = 0;
+      const bool opening = first_ && unpacked_ == 0;
+      if (in_size_ == 0 || (opening && !checksummed_frame({in_.data(), in_size_}))) {
+        damaged_ = true;  // cut short, unreadable or not a frame of ours
+        break;
+      }
+    }
+    ZSTD_inBuffer in{in_.data(), in_size_, in_at_};
+    ZSTD_outBuffer out{out_.data(), out_.size(), 0};
+    const std::size_t left = ZSTD_decompressStream(context_.get(), &out, &in);
+    in_at_ = in.pos;
+    unpacked_ += out.pos;
+    if (ZSTD_isError(left) || unpacked_ > limit_) damaged_ = true;
+    if (left == 0) ended_ = true;
+    if (out.pos == 0 || damaged_) continue;
+    out_.resize(out.pos);
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (std::exchange(first_, false) && std::string_view(out_.data(), out_.size()).starts_with(mark)) {
+      at_ = mark.size();
+      if (at_ == out_.size()) continue;
+    }
+    return true;
+  }
+  out_.clear();
+  return false;
 }
 
 }  // namespace tarnwick

@@ -35,6 +35,7 @@ void add_label(Group& row, int slot) {
 }  // namespace
 
 void add_slot_list(Board& board, std::initializer_list<int> slots, const std::function<void(int)>& chosen) {
+  Data::finish_saves();  // an auto-save in flight, whose label the list should show
   const Picture& plate = Other_pic::setup_pic;
   const double room = board.face().height - heading_height - foot_height;
   const double pitch = std::floor(room / static_cast<double>(slots.size()));

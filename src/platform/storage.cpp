@@ -1,11 +1,15 @@
 #include "platform/storage.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <utility>
 
 namespace tarnwick {
@@ -22,6 +26,11 @@ fs::path user_data_folder() {
 }
 
 fs::path folder_in_use = user_data_folder();
+
+// "rename: No space left on device", of the error that the last call left.
+std::string failure(const char* step) {
+  return std::string(step) + ": " + std::strerror(errno);
+}
 
 // A file descriptor that closes itself.
 class Descriptor {
@@ -46,6 +55,7 @@ bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -55,6 +65,25 @@ bool write_all(int fd, std::string_view bytes) {
 void sync_folder(const fs::path& folder) {
   const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.open()) ::fsync(dir.get());
+}
+
+// What the files written beside `path` are called: its name, a dot, a fresh part and ".new".
+constexpr std::string_view beside_suffix = ".new";
+
+// A name that no earlier write of any copy of the game has used: the process, a count within it and the
+// clock. Whatever stands under it already, a planted link included, makes the opening fail, and the next
+// name is tried.
+int create_beside(const fs::path& path, fs::path& beside) {
+  static std::atomic<unsigned> writes{0};
+  constexpr int tries = 16;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
+    beside = fs::path(path).concat("." + std::to_string(::getpid()) + "-" + std::to_string(writes++) + "-" +
+                                   std::to_string(clock % 1'000'000) + std::string(beside_suffix));
+    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -67,17 +96,29 @@ void set_storage_folder(fs::path folder) {
   folder_in_use = std::move(folder);
 }
 
-bool write_file_atomically(const fs::path& path, std::string_view bytes) {
+bool write_file_atomically(const fs::path& path, std::string_view bytes, std::string& why) {
   std::error_code error;
   const fs::path folder = path.parent_path();
   fs::create_directories(folder, error);
-  if (error) return false;
+  if (error) {
+    why = "create the folder: " + error.message();
+    return false;
+  }
 
   // Beside the file, so that the rename cannot cross file systems.
-  const fs::path beside = fs::path(path).concat(".new");
-  Descriptor file(::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  const bool whole = file.open() && write_all(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
-  if (!whole || ::rename(beside.c_str(), path.c_str()) != 0) {
+  fs::path beside;
+  Descriptor file(create_beside(path, beside));
+  if (!file.open()) {
+    why = failure("create the new file");
+    return false;
+  }
+  const char* step = !write_all(file.get(), bytes) ? "write"
+                     : ::fsync(file.get()) != 0    ? "sync"
+                     : !file.close()               ? "close"
+                     : ::rename(beside.c_str(), path.c_str()) != 0 ? "rename"
+                                                                   : nullptr;
+  if (step != nullptr) {
+    why = failure(step);
     ::unlink(beside.c_str());
     return false;
   }
@@ -87,19 +128,82 @@ bool write_file_atomically(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
-Read_result read_file(const fs::path& path, std::size_t limit, std::string& bytes) {
-  bytes.clear();
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.open()) return errno == ENOENT ? Read_result::absent : Read_result::failed;
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Read_result::failed;
-    if (got == 0) return Read_result::read;
-    if (bytes.size() + static_cast<std::size_t>(got) > limit) return Read_result::failed;
-    bytes.append(chunk, static_cast<std::size_t>(got));
+void clear_stale_writes(const fs::path& path) {
+  const std::string stem = path.filename().string() + ".";
+  const std::time_t stale_before = std::time(nullptr) - 60;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(stem) || !name.ends_with(beside_suffix)) continue;
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (status.st_mtime < stale_before) ::unlink(entry.path().c_str());
   }
+}
+
+Input_file::Input_file(const fs::path& path)
+    : fd_(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
+  if (fd_ < 0) {
+    if (errno == ENOENT) {
+      state_ = Read_result::absent;
+    } else {
+      fail(errno == ELOOP ? "open (a link)" : "open");
+    }
+    return;
+  }
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    fail("stat");
+  } else if (!S_ISREG(status.st_mode)) {
+    state_ = Read_result::failed;
+    why_ = "open: not a regular file";
+  } else {
+    size_ = static_cast<std::uint64_t>(status.st_size);
+  }
+}
+
+Input_file::~Input_file() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void Input_file::fail(const char* step) {
+  state_ = Read_result::failed;
+  why_ = failure(step);
+}
+
+std::size_t Input_file::read_some(char* into, std::size_t room) {
+  if (state_ != Read_result::read) return 0;
+  for (;;) {
+    const ssize_t got = ::read(fd_, into, room);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) {
+      fail("read");
+      return 0;
+    }
+  }
+}
+
+Read_result read_file(const fs::path& path, std::size_t limit, std::string& bytes, std::string& why) {
+  bytes.clear();
+  Input_file file(path);
+  if (file.state() == Read_result::read && file.size() > limit) {
+    why = "open: larger than any game that can be saved";
+    return Read_result::failed;
+  }
+  // The size is only a guess, since the file may change as it is read; the limit holds all the same.
+  bytes.reserve(static_cast<std::size_t>(file.size()));
+  char chunk[1 << 16];
+  while (file.state() == Read_result::read) {
+    const std::size_t got = file.read_some(chunk, sizeof chunk);
+    if (got == 0) break;
+    if (bytes.size() + got > limit) {
+      why = "read: larger than any game that can be saved";
+      return Read_result::failed;
+    }
+    bytes.append(chunk, got);
+  }
+  why = file.why();
+  return file.state();
 }
 
 }  // namespace tarnwick

@@ -19,7 +19,7 @@ class Play_screen : public Group, private Game_events {
   struct Services {
     Tool_bar_panels panels;
     std::function<void(Place)> open_area;
-    std::function<bool()> auto_save;  // says whether it worked
+    Action auto_save;  // its outcome comes later, to `tell_save_failed`
   };
 
   explicit Play_screen(Services services);
@@ -28,6 +28,9 @@ class Play_screen : public Group, private Game_events {
 
   // At the end of each tick: makes the redraws that have been asked for, and announces met goals.
   void catch_up();
+
+  // The notice of a failed auto-save.
+  void tell_save_failed();
 
  private:
   void room_active(Place place);

@@ -41,7 +41,11 @@ void Play_screen::half_day_began() {
 }
 
 void Play_screen::auto_save_due() {
-  if (!services_.auto_save()) make_new_hint(Hint_kind::plain, Lang::text_save_failed, 0, {});
+  services_.auto_save();
+}
+
+void Play_screen::tell_save_failed() {
+  make_new_hint(Hint_kind::plain, Lang::text_save_failed, 0, {});
 }
 
 void Play_screen::adventurer_appeared(const db_adventurer& adv) {

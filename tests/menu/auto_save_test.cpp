@@ -57,6 +57,7 @@ TEST_F(Auto_save, of_a_game_that_its_loader_would_refuse_fails_and_keeps_the_slo
   Main::game_timer = dusk - 10;
   tick(20);
   ASSERT_FALSE(Main::daytime_yn);
+  Data::finish_saves();
   const std::string sound = file_bytes(slot_path(Data::auto_save_slot));
   Main::new_event_arr.push(0);  // a tutorial that no table has room for
 
@@ -64,6 +65,7 @@ TEST_F(Auto_save, of_a_game_that_its_loader_would_refuse_fails_and_keeps_the_slo
   Main::game_timer = Main::game_timer_day - 10;
   tick(20);
   ASSERT_TRUE(Main::daytime_yn);
+  Data::finish_saves();
   const std::string complaint = testing::internal::GetCapturedStderr();
   EXPECT_NE(complaint.find("tutorials"), std::string::npos) << complaint;
   int newest = 0;  // the notification on top of the tray

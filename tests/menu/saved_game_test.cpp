@@ -147,10 +147,14 @@ TEST_F(Saved_games, a_save_that_cannot_be_written_fails_and_keeps_the_old_label_
   const Slot_label old_label = Data::savedata_arr[1];
   const std::string old_file = file_bytes(slot_path(1));
 
-  // A folder in the way of the file beside the slot, which the write goes through.
-  std::filesystem::create_directory(slot_path(1).concat(".new"));
   Dungeon::dungeon_name = "New";
-  EXPECT_FALSE(Data::Save_game(1));
+  testing::internal::CaptureStderr();
+  {
+    const Full_disk full;
+    EXPECT_FALSE(Data::Save_game(1));
+  }
+  const std::string complaint = testing::internal::GetCapturedStderr();  // in a file, which could not grow
+  EXPECT_NE(complaint.find("write: File too large"), std::string::npos) << complaint;
   EXPECT_EQ(Data::savedata_arr[1].save_name, old_label.save_name);
   EXPECT_EQ(Data::save_name, "Old");
   EXPECT_EQ(file_bytes(slot_path(1)), old_file);

@@ -49,14 +49,15 @@ TEST_F(Slot_pages, the_title_lists_damaged_slots_refuses_them_and_loads_a_sound_
 
 TEST_F(Slot_pages, a_save_that_fails_says_so_and_leaves_the_slot_as_it_was) {
   launch_game();
-  std::filesystem::create_directories(slot_path(1).concat(".new"));  // in the way of the write
+  std::filesystem::create_directories(slot_path(1));  // no file can be renamed over it
   click("btn_menu.jpg");
   tick();
   click("btn_save.jpg");
   click("data1");
   EXPECT_TRUE(shows_text(Lang::text_save_failed));
   EXPECT_EQ(Data::savedata_arr[1].status, Slot_status::empty);
-  EXPECT_FALSE(std::filesystem::exists(slot_path(1)));
+  EXPECT_TRUE(std::filesystem::is_empty(slot_path(1)));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves()), {}), 1);  // nothing left beside
 }
 
 TEST_F(Slot_pages, the_game_saves_itself_at_dusk_and_dawn_and_says_when_it_cannot) {
@@ -66,8 +67,11 @@ TEST_F(Slot_pages, the_game_saves_itself_at_dusk_and_dawn_and_says_when_it_canno
   ASSERT_TRUE(dusk);
   EXPECT_FALSE(dusk->daytime_yn);
 
-  std::filesystem::create_directories(slot_path(0).concat(".new"));
-  play_until_daytime(true);                       // the game goes on
+  {
+    const Full_disk full;
+    play_until_daytime(true);  // the game goes on
+    Data::finish_saves();
+  }
   EXPECT_FALSE(Data::check_slot(0)->daytime_yn);  // the save of dusk stays
   std::string newest;                             // the names number the notifications in order
   for (const Shown& shown : game().tree()) {

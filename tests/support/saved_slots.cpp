@@ -1,5 +1,8 @@
 #include "support/saved_slots.hpp"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -18,8 +21,27 @@ Slot_folder::Slot_folder() : before_(storage_folder()) {
 }
 
 Slot_folder::~Slot_folder() {
+  Data::finish_saves();
   set_storage_folder(before_);
   Data::savedata_arr = {};
+}
+
+// The limit of a file's size holds for root too, which a folder's rights would not.
+Full_disk::Full_disk() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  before_ = limit.rlim_cur;
+  ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+  limit.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+Full_disk::~Full_disk() {
+  Data::finish_saves();
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = before_;
+  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 std::string file_bytes(const std::filesystem::path& path) {

@@ -22,6 +22,18 @@ class Slot_folder : public testing::Test {
   std::filesystem::path before_;
 };
 
+// While it lives, no file can grow past a few bytes, as on a full disk; a write that tries fails.
+class Full_disk {
+ public:
+  Full_disk();
+  Full_disk(const Full_disk&) = delete;
+  Full_disk& operator=(const Full_disk&) = delete;
+  ~Full_disk();
+
+ private:
+  unsigned long long before_;
+};
+
 std::string file_bytes(const std::filesystem::path& path);
 void write_bytes(const std::filesystem::path& path, const std::string& bytes);
 
