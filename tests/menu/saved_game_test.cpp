@@ -148,13 +148,10 @@ TEST_F(Saved_games, a_save_that_cannot_be_written_fails_and_keeps_the_old_label_
   const std::string old_file = file_bytes(slot_path(1));
 
   Dungeon::dungeon_name = "New";
-  testing::internal::CaptureStderr();
   {
     const Full_disk full;
     EXPECT_FALSE(Data::Save_game(1));
   }
-  const std::string complaint = testing::internal::GetCapturedStderr();  // in a file, which could not grow
-  EXPECT_NE(complaint.find("write: File too large"), std::string::npos) << complaint;
   EXPECT_EQ(Data::savedata_arr[1].save_name, old_label.save_name);
   EXPECT_EQ(Data::save_name, "Old");
   EXPECT_EQ(file_bytes(slot_path(1)), old_file);

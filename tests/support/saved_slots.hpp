@@ -22,7 +22,7 @@ class Slot_folder : public testing::Test {
   std::filesystem::path before_;
 };
 
-// While it lives, no file can grow past a few bytes, as on a full disk; a write that tries fails.
+// While it lives, no file can grow past 16 bytes, as on a full disk; a write that tries fails.
 class Full_disk {
  public:
   Full_disk();
