@@ -86,12 +86,14 @@ bool Frame_stream::refill() {
   out_.resize(ZSTD_DStreamOutSize());
   at_ = 0;
   while (!ended_ && !damaged_) {
-    if (in_at_ == in_size_) {
+    if (in_at_ == in_size_ && !file_ended_) {
       in_size_ = file_.read_some(in_.data(), in_.size());
       in_at_ = 0;
-      const bool opening = first_ && unpacked_ == 0;
-      if (in_size_ == 0 || (opening && !checksummed_frame({in_.data(), in_size_}))) {
-        damaged_ = true;  // cut short, unreadable or not a frame of ours
+      file_ended_ = in_size_ == 0;
+      const bool opening = first_ && unpacked_ == 0 && !started_;
+      started_ = true;
+      if (opening && !checksummed_frame({in_.data(), in_size_})) {
+        damaged_ = true;  // unreadable, or not a frame of ours
         break;
       }
     }
@@ -101,6 +103,8 @@ bool Frame_stream::refill() {
     in_at_ = in.pos;
     unpacked_ += out.pos;
     if (ZSTD_isError(left) || unpacked_ > limit_) damaged_ = true;
+    // All of the file taken, and nothing more to give: the frame is cut short.
+    if (file_ended_ && in_at_ == in_size_ && out.pos == 0 && left != 0) damaged_ = true;
     if (left == 0) ended_ = true;
     if (out.pos == 0 || damaged_) continue;
     out_.resize(out.pos);

@@ -79,8 +79,10 @@ class Frame_stream {
   std::size_t at_ = 0;
   std::size_t taken_ = 0;
   std::size_t unpacked_ = 0;
-  bool first_ = true;
-  bool ended_ = false;
+  bool first_ = true;     // the first piece is still to come
+  bool started_ = false;  // the file has been read from
+  bool file_ended_ = false;
+  bool ended_ = false;  // the frame has
   bool damaged_ = false;
 };
 

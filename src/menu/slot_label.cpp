@@ -26,7 +26,10 @@ class Label_reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Labe
   bool Key(const char* name, rapidjson::SizeType length, bool /*copy*/) {
     if (depth_ != 1) return true;
     const std::string_view key(name, length);
-    pending_ = key == "which_lang" ? lang_found : key == "save_name" ? name_found : key == "save_time" ? time_found : 0;
+    pending_ = key == "which_lang"  ? lang_found
+               : key == "save_name" ? name_found
+               : key == "save_time" ? time_found
+                                    : 0;
     // The loader takes the first of two keys of one name.
     if ((found_ & pending_) != 0) pending_ = 0;
     return true;

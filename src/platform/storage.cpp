@@ -112,9 +112,9 @@ bool write_file_atomically(const fs::path& path, std::string_view bytes, std::st
     why = failure("create the new file");
     return false;
   }
-  const char* step = !write_all(file.get(), bytes) ? "write"
-                     : ::fsync(file.get()) != 0    ? "sync"
-                     : !file.close()               ? "close"
+  const char* step = !write_all(file.get(), bytes)                 ? "write"
+                     : ::fsync(file.get()) != 0                    ? "sync"
+                     : !file.close()                               ? "close"
                      : ::rename(beside.c_str(), path.c_str()) != 0 ? "rename"
                                                                    : nullptr;
   if (step != nullptr) {
