@@ -67,11 +67,16 @@ TEST_F(Slot_pages, the_game_saves_itself_at_dusk_and_dawn_and_says_when_it_canno
   ASSERT_TRUE(dusk);
   EXPECT_FALSE(dusk->daytime_yn);
 
+  int failures = 0;
+  const Subscription listened =
+      Data::save_reported.listen([&](int, bool saved) { failures += saved ? 0 : 1; });
   {
     const Full_disk full;
     play_until_daytime(true);  // the game goes on
     Data::finish_saves();
   }
+  tick(Main::fps_num);
+  EXPECT_EQ(failures, 1);                         // reported once, though both the wait and the ticks look
   EXPECT_FALSE(Data::check_slot(0)->daytime_yn);  // the save of dusk stays
   std::string newest;                             // the names number the notifications in order
   for (const Shown& shown : game().tree()) {

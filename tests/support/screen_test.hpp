@@ -18,6 +18,8 @@ class Screen_test : public testing::Test {
 
   // Starts the program, as far as the title. Launching again keeps the saved games.
   void launch(Harness::Options options = {});
+  // Ends the program, as the player's Exit would.
+  void quit() { game_.reset(); }
   // Launches, and goes straight into a new game, which is paused.
   void launch_game(Harness::Options options = {}, const New_game_settings& settings = without_tutorials());
   static New_game_settings without_tutorials() { return {.setting_newbie_hint_yn = false}; }
