@@ -1,12 +1,10 @@
 #include "support/driver.hpp"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
+#include "menu/rapidjson.hpp"  // with the game's settings, which the sanitizers need
 #include "platform/files.hpp"
 #include "world/dungeon.hpp"
 
