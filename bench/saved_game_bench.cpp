@@ -1,13 +1,18 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/reset.hpp"
 #include "menu/data.hpp"
 #include "menu/slot_file.hpp"
 #include "platform/storage.hpp"
+#include "shell/main_state.hpp"
+#include "simulation/simulation.hpp"
 #include "support/late_game.hpp"
 #include "support/scratch_folder.hpp"
+#include "world/events.hpp"
 
 namespace tarnwick {
 namespace {
@@ -40,16 +45,70 @@ Late_slots& late_slots() {
   return slots;
 }
 
+// What a save holds the game for: the copy of the state, which is all that the game thread does.
 void late_game_save(benchmark::State& state) {
   late_slots();
   for ([[maybe_unused]] const auto iteration : state) {
-    if (!Data::Save_game(1)) state.SkipWithError("the save failed");
+    Data::start_save(1);
+    state.PauseTiming();
+    Data::finish_saves();
+    state.ResumeTiming();
   }
   constexpr double megabyte = 1 << 20;
   state.counters["json_MB"] = static_cast<double>(Data::state_json().size()) / megabyte;
   state.counters["slot_MB"] = static_cast<double>(std::filesystem::file_size(slot_path(1))) / megabyte;
 }
 BENCHMARK(late_game_save)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A whole save, the copy and the worker's part: the JSON, the loader's check, packing and writing.
+void late_game_save_whole(benchmark::State& state) {
+  late_slots();
+  for ([[maybe_unused]] const auto iteration : state) {
+    if (!Data::Save_game(1)) state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(late_game_save_whole)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Saves at dusk and dawn, as the play screen has them saved.
+class Auto_saves : public Game_events {
+  void auto_save_due() override { Data::start_save(Data::auto_save_slot); }
+};
+
+double seconds_of(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The longest tick of the three seconds around a dusk of the late game, the save in flight. Its time is
+// the wall clock's; `cpu_ms` is the game thread's own processor time in the same tick, which other
+// programs and the save worker leave out.
+void late_game_dusk(benchmark::State& state) {
+  late_slots();
+  Simulation simulation;
+  Auto_saves saves;
+  const Watching watching(saves);
+  double longest_cpu = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    refill_late_game();
+    Main::daytime_yn = true;
+    Main::game_timer = Main::game_timer_day / 2 - Main::fps_num;
+    double longest = 0;
+    for (int tick = 0; tick < 3 * Main::fps_num; ++tick) {
+      const double cpu = seconds_of(CLOCK_THREAD_CPUTIME_ID);
+      const double wall = seconds_of(CLOCK_MONOTONIC);
+      simulation.pass();
+      Data::report_saves();
+      longest = std::max(longest, seconds_of(CLOCK_MONOTONIC) - wall);
+      longest_cpu = std::max(longest_cpu, seconds_of(CLOCK_THREAD_CPUTIME_ID) - cpu);
+    }
+    if (Main::daytime_yn) state.SkipWithError("dusk did not come");
+    Data::finish_saves();
+    state.SetIterationTime(longest);
+  }
+  state.counters["cpu_ms"] = 1000 * longest_cpu;
+}
+BENCHMARK(late_game_dusk)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void late_game_load(benchmark::State& state) {
   late_slots();

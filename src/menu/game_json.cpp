@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <cstdint>
 #include <type_traits>
 
 #include "menu/rapidjson.hpp"
@@ -308,26 +309,69 @@ void In::read(const Json_value& json, Known_areas& known) {
   }
 }
 
-// Counts the nesting before anything is parsed, so that no reader recurses deeper than the format goes.
-void check_depth(std::string_view json) {
-  int depth = 0;
-  bool in_text = false;
-  for (std::size_t at = 0; at < json.size(); ++at) {
-    const char c = json[at];
-    if (in_text) {
-      if (c == '\\') {
-        ++at;
-      } else if (c == '"') {
-        in_text = false;
-      }
-    } else if (c == '"') {
-      in_text = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > deepest_nesting) throw Refused("the slot is nested too deeply");
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+// Builds the document as the text is parsed, and stops the parse where it nests deeper than the format goes,
+// so that no reader after it recurses too deep: one pass, where a scan of the depth and a parse took two.
+class Depth_limited {
+ public:
+  explicit Depth_limited(rapidjson::Document& document) : document_(document) {}
+
+  bool too_deep() const { return too_deep_; }
+
+  bool Null() { return document_.Null(); }
+  bool Bool(bool value) { return document_.Bool(value); }
+  bool Int(int value) { return document_.Int(value); }
+  bool Uint(unsigned value) { return document_.Uint(value); }
+  bool Int64(std::int64_t value) { return document_.Int64(value); }
+  bool Uint64(std::uint64_t value) { return document_.Uint64(value); }
+  bool Double(double value) { return document_.Double(value); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+    return document_.RawNumber(text, length, copy);
   }
+  bool String(const char* text, rapidjson::SizeType length, bool copy) {
+    return document_.String(text, length, copy);
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+    return document_.Key(text, length, copy);
+  }
+  bool StartObject() { return deeper() && document_.StartObject(); }
+  bool EndObject(rapidjson::SizeType count) {
+    --depth_;
+    return document_.EndObject(count);
+  }
+  bool StartArray() { return deeper() && document_.StartArray(); }
+  bool EndArray(rapidjson::SizeType count) {
+    --depth_;
+    return document_.EndArray(count);
+  }
+
+ private:
+  bool deeper() {
+    too_deep_ = ++depth_ > deepest_nesting;
+    return !too_deep_;
+  }
+
+  rapidjson::Document& document_;
+  int depth_ = 0;
+  bool too_deep_ = false;
+};
+
+// Anything after the object is refused along with syntax errors. A byte-order mark before it is passed
+// over, as it always was.
+void parse_slot(std::string_view json, rapidjson::Document& document) {
+  bool too_deep = false;
+  bool parsed = false;
+  auto parse = [&](rapidjson::Document& into) {
+    rapidjson::MemoryStream bytes(json.data(), json.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> text(bytes);
+    Depth_limited handler(into);
+    rapidjson::Reader reader;
+    parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(text, handler).IsError();
+    too_deep = handler.too_deep();
+    return parsed;
+  };
+  document.Populate(parse);
+  if (too_deep) throw Refused("the slot is nested too deeply");
+  if (!parsed) throw Refused("the slot is not one JSON value");
 }
 
 int version_of(const Json_value& root) {
@@ -359,11 +403,8 @@ std::string game_to_json(Saved_game& game) {
 }
 
 void json_to_game(std::string_view json, Saved_game& game, Old_keys& old) {
-  check_depth(json);
   rapidjson::Document document;
-  // Anything after the object is refused along with syntax errors.
-  document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-  if (document.HasParseError()) throw Refused("the slot is not one JSON value");
+  parse_slot(json, document);
   if (!document.IsObject()) throw Refused("the slot is not an object");
 
   // A newer release than this one wrote nothing that this one lacks.
