@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/files.hpp"
 #include "shell/arithmetic.hpp"
@@ -47,16 +48,23 @@ void Message_update::show_notes_since(int version) {
   if (version >= releases_with_notes.back()) return;
   announce();
 
-  auto& waiting = open_layer<Empty_board>();
+  // A board for each release asked for, empty while the file is read.
+  std::vector<Panel*> waiting;
+  for (const int release : releases_with_notes) {
+    if (release > version) waiting.push_back(&open_layer<Empty_board>());
+  }
   const std::string file = fmt::format("update/update_{}.xml", Lang::file_suffix(Lang::which_lang));
-  waiting.keep(load_xml(file, [this, &waiting, version](std::optional<std::vector<Xml_element>> elements) {
-    waiting.close();
-    if (!elements) return;
-    for (const int release : releases_with_notes) {
-      const std::string notes = release > version ? notes_of(release, *elements) : "";
-      if (!notes.empty()) open_layer<Notice>(notes);
-    }
-  }));
+  waiting.front()->keep(
+      load_xml(file, [this, waiting, version](std::optional<std::vector<Xml_element>> elements) {
+        // The notes take the boards' place, on screen at once if the boards were.
+        const bool shown = waiting.front()->visible();
+        for (Panel* board : waiting) board->close();
+        if (!elements) return;
+        for (const int release : releases_with_notes) {
+          const std::string notes = release > version ? notes_of(release, *elements) : "";
+          if (!notes.empty()) open_layer<Notice>(notes).set_visible(shown);
+        }
+      }));
 }
 
 }  // namespace tarnwick

@@ -1,4 +1,5 @@
 #include "catalogue/effect.hpp"
+#include "platform/clock.hpp"
 #include "shell/lang.hpp"
 #include "support/screen_test.hpp"
 #include "widgets/boxes.hpp"
@@ -26,6 +27,15 @@ TEST_F(Message_boxes_test, ChangeNotesShowTheNewestReleaseFirst) {
   tick(3);  // the file is read
   EXPECT_EQ(read_all(),
             (Strings{"1.0122:", "1.0121:", "1.0119:", "1.0118:", "1.0117:", "1.0109:", "1.0105:"}));
+}
+
+TEST_F(Message_boxes_test, EachReleaseAskedForHasItsOwnBoardWhileTheNotesAreRead) {
+  launch_game();
+  boxes().Msg_update.show_notes_since(10104);
+  run_tick();  // before the file is read
+  EXPECT_EQ(count("board_1.png"), 7);
+  EXPECT_FALSE(shows("btn_ok.png"));
+  EXPECT_TRUE(boxes().hold_the_game());
 }
 
 TEST_F(Message_boxes_test, ChangeNotesOfTheLatestReleaseAreNone) {
