@@ -54,8 +54,9 @@ void Game_run::show_board() {
 }
 
 void Game_run::game_process() {
-  if (Main::speed_run_yn && auto_speed_run_yn()) simulation_.pass();
-  screen_->catch_up();
+  const bool free = auto_speed_run_yn();
+  if (Main::speed_run_yn && free) simulation_.pass();
+  screen_->catch_up(!free);
 }
 
 // Worked out from what is open, so that nothing can lift a hold that something else still needs.
