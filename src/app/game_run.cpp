@@ -24,7 +24,7 @@ Game_run::Game_run(Exits exits, const bool& active)
       area_layer_(&add_group()),
       boxes_(&add<Boxes>()) {
   Sud::play_theme(Sud::now_bg);
-  Monster_click::rate_prompt = [](Panel& roster) -> Panel& { return roster.open_instead<Rank_game>(); };
+  Monster_click::rate_prompt = [](Panel& roster) -> Panel& { return roster.open<Rank_game>(); };
   show_board();
   every_tick([this] { game_process(); });
 
