@@ -13,12 +13,12 @@
 namespace tarnwick {
 namespace {
 
-// An icon and, `gap` to its right, a text that is level with it.
 struct Figure {
   Group& group;
   Text_field& text;
 };
 
+// An icon and, `gap` to its right, a text that is level with it.
 Figure add_figure(Group& group, Point position, const Picture& icon, double scale, double gap,
                   std::string text, Text_format format) {
   Group& figure = group.add_group(position);

@@ -29,7 +29,7 @@ constexpr std::array goal_keys{"REPUTATION",
                                "ROOM_BUILD"};
 static_assert(goal_keys.size() == Main::game_goal_num);
 
-// Tutorial n, counted from 1, has the n-th number of pages, read as `IDS_TEXT_NEW_n_1` onward.
+// By tutorial, from the first: how many pages it has, whose texts are `IDS_TEXT_NEW_n_1` onward.
 constexpr std::array tutorial_pages{2, 4, 5, 4, 2, 2, 3, 3, 6, 6, 4, 7, 6, 3, 3, 4, 3, 2, 6, 5, 15, 4};
 static_assert(tutorial_pages.size() == Main::tutorial_count);
 
