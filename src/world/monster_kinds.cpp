@@ -75,7 +75,7 @@ void Monster::set_monster_base_data() {
 }
 
 List<db_monster_base_stat> Monster::starting_base_stats() {
-  List<db_monster_base_stat> stats(kind_count, {.num = starting_num + Main::key, .first_time = true});
+  List<db_monster_base_stat> stats(monster_kind_count, {.num = starting_num + Main::key, .first_time = true});
   for (int kind : starting_kinds) {
     stats[kind].can_use = true;
     stats[kind].first_time = false;

@@ -66,10 +66,10 @@ TEST_F(Arrivals, ItemsLeaveThePoolWithTheirCarriersAndReturnWithThem) {
     return std::ranges::count(Equipment::eq_stat_arr, true, &db_equipment_stat::adv_stock_yn);
   };
   std::vector<int> one_star;  // but the player's
-  for (int eq = 2; eq <= Equipment::item_count; ++eq) {
+  for (int eq = 2; eq <= item_count; ++eq) {
     if (Equipment::eq_arr[eq].star == 1) one_star.push_back(eq);
   }
-  const int pooled = Equipment::item_count - 1;
+  const int pooled = item_count - 1;
   std::multiset<int> carried;
   for (int n = 0; n < 6000; ++n) {
     if (const int eq = admit(n % 2 == 0).eq; eq > 0) carried.insert(eq);
