@@ -49,10 +49,10 @@ void grow(List<T>& table, int count) {
 void grow_tables(Saved_game& game) {
   grow(game.new_event_arr, Main::tutorial_count);
   grow(game.sp_event_arr, Main::special_event_count);
-  grow(game.pro_event_arr, Adv::profession_count);
+  grow(game.pro_event_arr, profession_count);
   grow(game.unlock_event_arr, Main::unlock_event_count);
   grow(game.upgrade_event_arr, Main::upgrade_event_count);
-  grow(game.adv_unlock_stat_arr, Adv::profession_count);
+  grow(game.adv_unlock_stat_arr, profession_count);
   grow(game.eq_stat_arr, Equipment::starting_stats());
   grow(game.area_stat_arr, Room::starting_stats());
   grow(game.monster_base_stat_arr, Monster::starting_base_stats());
@@ -307,7 +307,7 @@ void convert_first_edition(Saved_game& game, const Old_keys& old) {
   rebuild_monsters(game);
 
   // Every kind of monster as at the start of a second-edition game.
-  game.monster_base_stat_arr.resize(Monster::kind_count);
+  game.monster_base_stat_arr.resize(monster_kind_count);
   for (db_monster_base_stat& kind : game.monster_base_stat_arr) {
     kind = {.num = monster_kind_num + Main::key, .first_time = true};
   }
@@ -321,7 +321,7 @@ void convert_first_edition(Saved_game& game, const Old_keys& old) {
     re_anchor(adv);
   }
 
-  for (int pro = 1; pro <= Adv::profession_count; ++pro)
+  for (int pro = 1; pro <= profession_count; ++pro)
     game.adv_unlock_stat_arr[pro] = game.pro_event_arr[pro] != 0;
   game.adv_unlock_stat_arr[1] = true;  // or nobody would ever come
   game.pro_event_arr[13] = game.pro_event_arr[14] = 0;

@@ -140,7 +140,7 @@ class Checker {
 
   static void check_cell(const db_dungeon& cell) {
     need(cell.area_sort != Room_kind::none, "a cell has no kind");
-    need(within(cell.eq, 0, Equipment::item_count), "a cell holds an unknown item");
+    need(within(cell.eq, 0, item_count), "a cell holds an unknown item");
     need(within(cell.room_hp, 0, huge) && within(cell.room_max_hp, 0, huge),
          "a room's hit points are out of range");
     need(within(cell.build_counter, 0, huge) && within(cell.build_counter_b, 0, Build_click::blocks_per_room),
@@ -166,9 +166,9 @@ class Checker {
       need(within(share, 0, 100), "a terrain share is out of range");
 
     need_count(game_.area_stat_arr, room_kind_count, "the room kinds");
-    need_count(game_.monster_base_stat_arr, Monster::kind_count, "the monster kinds");
-    need_count(game_.eq_stat_arr, Equipment::item_count, "the items");
-    need_count(game_.research_room_stat_arr, Research::room_research_count, "the room researches");
+    need_count(game_.monster_base_stat_arr, monster_kind_count, "the monster kinds");
+    need_count(game_.eq_stat_arr, item_count, "the items");
+    need_count(game_.research_room_stat_arr, room_research_count, "the room researches");
     need_count(game_.research_monster_stat_arr, Research::starting_monster_stats().count(),
                "the monster researches");
     need_count(game_.research_upgrade_stat_arr, upgrade_count, "the upgrades");
@@ -181,8 +181,8 @@ class Checker {
     need_count(game_.upgrade_event_arr, Main::upgrade_event_count, "the upgrade events");
     need_count(game_.sp_event_arr, Main::special_event_count, "the special events");
     need_count(game_.new_event_arr, Main::tutorial_count, "the tutorials");
-    need_count(game_.pro_event_arr, Adv::profession_count, "the professions seen");
-    need_count(game_.adv_unlock_stat_arr, Adv::profession_count, "the professions unlocked");
+    need_count(game_.pro_event_arr, profession_count, "the professions seen");
+    need_count(game_.adv_unlock_stat_arr, profession_count, "the professions unlocked");
   }
 
   void check_orders_and_workers() const {
@@ -210,10 +210,10 @@ class Checker {
     for (const db_adventurer& adv : game_.adv_arr) {
       need(within(adv.idd, 1, Adv::highest_idd) && floor_of_.emplace(adv.idd, adv.at_floor).second,
            "an adventurer's number is out of range or taken");
-      need(within(adv.pro, 1, Adv::profession_count), "an adventurer has an unknown profession");
+      need(within(adv.pro, 1, profession_count), "an adventurer has an unknown profession");
       need(within(adv.star, 1, 4), "an adventurer's stars are out of range");
       need(within(adv.lv, 1, most_levels), "an adventurer's level is out of range");
-      need(within(adv.eq, 0, Equipment::item_count), "an adventurer carries an unknown item");
+      need(within(adv.eq, 0, item_count), "an adventurer carries an unknown item");
       need(within(adv.hp, -huge, huge), "an adventurer's hit points are out of range");  // below 0 as it dies
       for (const int stat : {adv.atk, adv.def, adv.hp_adv, adv.atk_adv, adv.def_adv, adv.bone, adv.sati,
                              adv.sati_point, adv.battle_cd_time}) {
@@ -259,17 +259,17 @@ class Checker {
     for (const db_monster& monster : game_.monster_arr) {
       need(within(monster.no, 1, Monster::highest_no) && monster_nos_.insert(monster.no).second,
            "a monster's number is out of range or taken");
-      need(within(monster.sortt, 1, Monster::kind_count) && within(monster.pic, 1, Monster::kind_count),
+      need(within(monster.sortt, 1, monster_kind_count) && within(monster.pic, 1, monster_kind_count),
            "a monster is of an unknown kind");
-      need(within(monster.syn_couple, 0, Monster::kind_count) &&
-               within(monster.syn_target, 0, Monster::kind_count),
+      need(within(monster.syn_couple, 0, monster_kind_count) &&
+               within(monster.syn_target, 0, monster_kind_count),
            "a monster's partner kind is unknown");
       need(within(monster.star, 1, 5), "a monster's stars are out of range");
       need(within(monster.lv, 1, most_levels), "a monster's level is out of range");
       for (const int talent : monster.talent_arr)
-        need(within(talent, 1, Monster::talent_count), "a talent is unknown");
+        need(within(talent, 1, talent_count), "a talent is unknown");
       for (const int talent : monster.pro_talent_arr) {
-        need(within(talent, 1, Monster::talent_count), "a talent is unknown");
+        need(within(talent, 1, talent_count), "a talent is unknown");
       }
       for (const int stat :
            {monster.add_hp, monster.atk, monster.def, monster.hp_adv, monster.atk_adv, monster.def_adv,

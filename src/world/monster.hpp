@@ -73,8 +73,6 @@ struct db_monster_base_stat {
 
 // The player's monsters, their kinds and their talents.
 struct Monster {
-  static constexpr int kind_count = monster_kind_count;
-  static constexpr int talent_count = tarnwick::talent_count;
   static constexpr int highest_no = 100'000'000;  // after which numbers start again at 1
   static constexpr int starting_limit_monster = 999;
   static constexpr int starting_lv_limit = 10;

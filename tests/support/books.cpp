@@ -76,7 +76,7 @@ class Audit {
 
   void check_items() {
     int reputation = 0;
-    for (int eq = 1; eq <= Equipment::item_count; ++eq) {
+    for (int eq = 1; eq <= item_count; ++eq) {
       const db_equipment_stat& item = Equipment::eq_stat_arr[eq];
       const int carriers = count_in(Adv::adv_arr, [&](const db_adventurer& adv) { return adv.eq == eq; });
       compare(carriers + item.have_yn + item.adv_stock_yn, 1, "the number of an item's holders");
