@@ -192,7 +192,36 @@ INSTANTIATE_TEST_SUITE_P(
         Json_damage{"with_a_facility_off_the_grid", [](Json& json) { set(json, "/trap_arr/1/at_floor", 9); },
                     "facility"},
         Json_damage{"with_a_resource_overdrawn", [](Json& json) { set(json, "/resource_arr/1", 0); },
-                    "resource"}),
+                    "resource"},
+        Json_damage{"with_an_item_both_owned_and_in_the_pool",
+                    [](Json& json) { set(json, "/eq_stat_arr/3/have_yn", true); }, "two holders"},
+        Json_damage{"with_an_item_both_carried_and_in_the_pool",
+                    [](Json& json) { set(json, "/adv_arr/1/eq", 3); }, "two holders"},
+        Json_damage{"with_an_item_that_nobody_holds",
+                    [](Json& json) { set(json, "/eq_stat_arr/3/adv_stock_yn", false); }, "or none"},
+        Json_damage{"with_an_item_on_a_cell_that_nobody_placed",
+                    [](Json& json) { set(json, "/dungeon_arr/1/2/2/eq", 1); }, "nobody placed"},
+        Json_damage{"with_two_monsters_in_one_slot",
+                    [](Json& json) {
+                      rapidjson::Value copy(json["monster_arr"][1], json.GetAllocator());
+                      copy["no"] = 99;
+                      json["monster_arr"].PushBack(copy, json.GetAllocator());
+                    },
+                    "share a slot"},
+        Json_damage{"with_a_counter_below_0", [](Json& json) { set(json, "/room_build_num", -1); },
+                    "below 0"},
+        Json_damage{"with_a_reputation_below_its_lasting_part",
+                    [](Json& json) {
+                      set(json, "/now_ad_reputation", 50);
+                      set(json, "/dungeon_reputation", 49);
+                    },
+                    "lasting part"},
+        Json_damage{"with_more_force_than_can_be_counted",
+                    [](Json& json) {
+                      set(json, "/trap_limit_lv", std::numeric_limits<int>::max());
+                      set(json, "/trap_arr/1/lv", std::numeric_limits<int>::max());
+                    },
+                    "force"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 // States that play, or an older edition, can reach: each loads.
