@@ -110,15 +110,16 @@ class Checker {
     need(within(game_.game_timer, 0, most), "the time of day is out of range");
     need(within(game_.adv_wave_num, 0, most), "the wave is out of range");
     need(within(game_.adv_resource_multi, 0, most), "the drop bonus is out of range");
-    need(within(game_.monster_no, 0, Monster::highest_no), "the last monster number is out of range");
-    need(within(game_.job_no, 0, Build_click::highest_job_no), "the last order number is out of range");
+    // Past the highest, the next number is 1 again.
+    need(within(game_.monster_no, 0, most) && within(game_.job_no, 0, most), "a last number is out of range");
     for (const int dog_default : {game_.doggy_default_num, game_.doggy_2_default_num}) {
       need(within(dog_default, 0, Doggy::kennel_size), "a kennel default is out of range");
     }
-    for (const int points : {game_.doggy_default_atk, game_.doggy_default_def, game_.doggy_2_default_atk,
-                             game_.doggy_2_default_def}) {
-      need(within(points, 1, most), "a dog default is out of range");
-    }
+    // A dog's attack and defence are shifted against each other, unguarded, within its kind's points.
+    for (const int points : {game_.doggy_default_atk, game_.doggy_default_def})
+      need(within(points, 1, dog_type(Dog_kind::first).points), "a dog default is out of range");
+    for (const int points : {game_.doggy_2_default_atk, game_.doggy_2_default_def})
+      need(within(points, 1, dog_type(Dog_kind::second).points), "a dog default is out of range");
     need(within(game_.trap_limit_lv, 1, most) && within(game_.flame_trap_limit_lv, 1, most),
          "a trap level limit is out of range");
     need(within(game_.trap_default_lv, 1, game_.trap_limit_lv) &&
@@ -325,11 +326,13 @@ class Checker {
           &game_.alchemy_arr, &game_.farm_arr, &game_.training_arr, &game_.trainingS_arr}) {
       for (const db_facility& facility : *list) check_facility(facility, 2);
     }
-    for (const auto* list : {&game_.doggy_arr, &game_.doggy_2_arr}) {
+    for (const auto& [list, kind] :
+         {std::pair{&game_.doggy_arr, Dog_kind::first}, {&game_.doggy_2_arr, Dog_kind::second}}) {
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
         need(within(dog.hp, least, most), "a dog's hit points are out of range");  // below 0 once it is down
-        need(within(dog.atk, 0, most) && within(dog.def, 0, most), "a dog's numbers are out of range");
+        const int points = dog_type(kind).points;                                  // as for the defaults
+        need(within(dog.atk, 0, points) && within(dog.def, 0, points), "a dog's numbers are out of range");
         need(within(dog.running_time, 0, most), "a dog's revival is out of range");
       }
     }

@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       json["monster_arr"].PushBack(copy, json.GetAllocator());
                     },
                     "share a slot"},
+        Json_damage{"with_a_dog_of_more_points_than_its_kind",
+                    [](Json& json) { set(json, "/doggy_arr/1/atk", 21); }, "dog's numbers"},
         Json_damage{"with_a_counter_below_0", [](Json& json) { set(json, "/room_build_num", -1); },
                     "below 0"},
         Json_damage{"with_a_reputation_below_its_lasting_part",
