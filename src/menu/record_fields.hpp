@@ -14,7 +14,8 @@
 
 // Each record of a saved game lists its fields here once, in the order that the slot holds them.
 // `field` writes them or reads them back alike. A field stands in every slot of the release given beside
-// it, or of the first edition if none is, and a slot of that release or later that lacks it is damaged.
+// it, or of the first edition if none is: a slot of that release or later that lacks it is damaged, and
+// an older one takes the value of a fresh record.
 namespace tarnwick {
 
 // A value that the game carries without reading it, kept as the JSON text that the slot held.

@@ -36,8 +36,8 @@ constexpr int never_read = version_number(99, 99, 99);  // written for outside r
 constexpr int this_build = never_read;
 }  // namespace since
 
-// One game as a slot holds it. A slot is read into a copy of the state that a reset gives, and a key that
-// the slot lacks keeps its reset value. A record field that the slot lacks takes a fresh record's value.
+// One game as a slot holds it. A slot is read into a copy of the state that a reset gives, so that a key
+// that it lacks, being older than the key, keeps its reset value.
 struct Saved_game {
   Language which_lang{};
   std::string save_name;
