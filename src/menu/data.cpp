@@ -9,6 +9,7 @@
 #include "menu/game_json.hpp"
 #include "menu/migrations.hpp"
 #include "menu/rapidjson.hpp"
+#include "menu/recounts.hpp"
 #include "menu/saved_game.hpp"
 #include "menu/slot_file.hpp"
 #include "menu/soundness.hpp"
@@ -121,17 +122,10 @@ void mark_damaged(int slot) {
   Data::savedata_arr.at(slot) = {.status = Slot_status::damaged};
 }
 
-// The saved statics as the last reset left them.
-Saved_game& reset_values() {
-  static Saved_game values;
-  return values;
-}
-
-// What a slot lacks keeps the value that a reset gives; the window stays as it is.
-std::shared_ptr<Saved_game> reset_game() {
-  auto game = std::make_shared<Saved_game>(reset_values());
-  game->screen_size = Main::screen_size;
-  return game;
+// What the last reset left in the saved statics. Replaced whole by each reset, never changed.
+std::shared_ptr<const Saved_game>& noted_reset() {
+  static std::shared_ptr<const Saved_game> state = std::make_shared<const Saved_game>();
+  return state;
 }
 
 }  // namespace
@@ -142,7 +136,13 @@ void Data::init_vars() {
 }
 
 void Data::note_reset() {
-  reset_values() = capture({}, {});
+  noted_reset() = std::make_shared<const Saved_game>(capture({}, {}));
+}
+
+Saved_game Data::reset_state() {
+  Saved_game state = *noted_reset();
+  state.screen_size = Main::screen_size;
+  return state;
 }
 
 std::optional<Language> Data::stored_language() {
@@ -159,7 +159,7 @@ bool Data::Save_game(int slot) {
   const std::string json = game_to_json(game);
   // The last line of defence against a state that the loader's checks missed: it costs this save, and
   // the slot keeps the game that it held.
-  if (std::string why; !read_game(json, &why)) {
+  if (std::string why; !read_game(json, reset_state(), &why)) {
     fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
                why);
     return false;
@@ -191,13 +191,17 @@ Checked_game Data::check_slot(int slot) {
 }
 
 Checked_game Data::read_game(std::string_view json, std::string* why) {
+  return read_game(json, reset_state(), why);
+}
+
+Checked_game Data::read_game(std::string_view json, const Saved_game& reset, std::string* why) {
   try {
-    const std::shared_ptr<Saved_game> game = reset_game();
+    const auto game = std::make_shared<Saved_game>(reset);
     Old_keys old;
     json_to_game(json, *game, old);
     migrate(*game, old);
     renumber_adventurers(*game);
-    empty_rooms_of_lost_trainees(*game);
+    recount_totals(*game);
     check_soundness(*game);
     return game;
   } catch (const std::exception& refusal) {
