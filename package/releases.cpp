@@ -12,6 +12,8 @@
 #include <sstream>
 #include <utility>
 
+#include "shell/release.hpp"
+
 namespace tarnwick::package {
 namespace {
 
@@ -19,6 +21,10 @@ int number(std::string_view digits) {
   int value = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return value;
+}
+
+Version parts_of(int release) {
+  return {major_of(release), minor_of(release), patch_of(release)};
 }
 
 std::chrono::year_month_day parse_date(std::string_view text) {
@@ -80,28 +86,20 @@ std::string iso_date(std::chrono::year_month_day date) {
 }
 
 std::string Version::text() const {
-  return fmt::format("{}.{}.{}", major, minor, patch);
+  return dotted_release(version_number(major, minor, patch));
 }
 
 Version parse_version(std::string_view text) {
-  static const std::regex shape(R"((\d{1,4})\.(\d{1,2})\.(\d{1,2}))");
-  std::match_results<std::string_view::const_iterator> parts;
-  if (!std::regex_match(text.begin(), text.end(), parts, shape)) {
-    throw Source_error(fmt::format("\"{}\" is not a version such as 1.1.22", text));
-  }
-  return {number(parts[1].str()), number(parts[2].str()), number(parts[3].str())};
+  const auto release = release_of_dotted(text);
+  if (!release) throw Source_error(fmt::format("\"{}\" is not a version such as 1.1.22", text));
+  return parts_of(*release);
 }
 
 Version parse_notes_number(std::string_view num) {
-  static const std::regex shape(R"((\d{1,4})(?:\.(\d{1,4}))?)");
-  std::match_results<std::string_view::const_iterator> parts;
-  if (!std::regex_match(num.begin(), num.end(), parts, shape)) {
+  const auto release = release_of_notes(num);
+  if (!release)
     throw Source_error(fmt::format("the change notes' \"{}\" is not a release such as 1.0122", num));
-  }
-  std::string fraction = parts[2].str();
-  fraction.resize(4, '0');
-  return {number(parts[1].str()), number(std::string_view(fraction).substr(0, 2)),
-          number(std::string_view(fraction).substr(2))};
+  return parts_of(*release);
 }
 
 std::vector<Release> join_releases(std::string_view notes_xml, std::string_view dates, Version current) {

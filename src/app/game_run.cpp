@@ -24,7 +24,7 @@ Game_run::Game_run(Exits exits, const bool& active)
       area_layer_(&add_group()),
       boxes_(&add<Boxes>()) {
   Sud::play_theme(Sud::now_bg);
-  Monster_click::rate_prompt = [](Panel& roster) -> Panel& { return roster.open_instead<Rank_game>(); };
+  Monster_click::rate_prompt = [](Panel& roster) -> Panel& { return roster.open<Rank_game>(); };
   show_board();
   every_tick([this] { game_process(); });
   // The auto-save says nothing, unless it failed.
@@ -59,8 +59,9 @@ void Game_run::show_board() {
 
 void Game_run::game_process() {
   Data::report_saves();
-  if (Main::speed_run_yn && auto_speed_run_yn()) simulation_.pass();
-  screen_->catch_up();
+  const bool free = auto_speed_run_yn();
+  if (Main::speed_run_yn && free) simulation_.pass();
+  screen_->catch_up(!free);
 }
 
 // Worked out from what is open, so that nothing can lift a hold that something else still needs.

@@ -42,7 +42,7 @@ void init_vars_2() {
   Equipment::init_vars();
   Work_devil::init_vars();  // at the dungeon's core
   Build_click::init_vars();
-  Data::note_reset();  // the values that a slot's missing keys keep
+  Data::note_reset();
 }
 
 void init_vars_new_game(const New_game_settings& settings) {

@@ -57,8 +57,6 @@ struct db_equipment_stat {
 
 // The catalogue of items, and where each is in this game. Both are indexed by item number.
 struct Equipment {
-  static constexpr int item_count = tarnwick::item_count;
-
   // By star: the chance, per mille, that a new adventurer keeps the item drawn for it.
   static constexpr Slots<int, 5> eq_rate_arr{{80, 50, 30, 10, 5}};
 

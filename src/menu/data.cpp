@@ -9,6 +9,7 @@
 
 #include "menu/game_json.hpp"
 #include "menu/migrations.hpp"
+#include "menu/recounts.hpp"
 #include "menu/save_worker.hpp"
 #include "menu/saved_game.hpp"
 #include "menu/slot_file.hpp"
@@ -44,43 +45,19 @@ void mark_damaged(int slot) {
   Data::savedata_arr.at(slot) = {.status = Slot_status::damaged};
 }
 
-// The saved statics as the last reset left them.
-Saved_game& reset_values() {
-  static Saved_game values;
-  return values;
-}
-
-// What a slot lacks keeps the value that a reset gives; the window stays as it is.
-std::shared_ptr<Saved_game> reset_game() {
-  auto game = std::make_shared<Saved_game>(reset_values());
-  game->screen_size = Main::screen_size;
-  return game;
-}
-
-// Reads `json` onto `game`, brings it up to date and checks it.
-Checked_game read_onto(std::shared_ptr<Saved_game> game, std::string_view json, std::string* why) {
-  try {
-    Old_keys old;
-    json_to_game(json, *game, old);
-    migrate(*game, old);
-    renumber_adventurers(*game);
-    empty_rooms_of_lost_trainees(*game);
-    check_soundness(*game);
-    return game;
-  } catch (const std::exception& refusal) {
-    if (why != nullptr) *why = refusal.what();
-    // Refused, or a table too large to hold: either way the slot is not to be trusted.
-    return nullptr;
-  }
+// What the last reset left in the saved statics. Replaced whole by each reset, never changed.
+std::shared_ptr<const Saved_game>& noted_reset() {
+  static std::shared_ptr<const Saved_game> state = std::make_shared<const Saved_game>();
+  return state;
 }
 
 // The part of a save that runs on the worker: it touches nothing that the game thread may change.
 bool write_slot(int slot, const std::filesystem::path& path, Saved_game& game) {
   const std::string json = game_to_json(game);
   // The last line of defence against a state that the loader's checks missed: it costs this save, and
-  // the slot keeps the game that it held. A save of this release holds every key that the loader reads,
-  // so none keeps the value of a reset, and the check needs no copy of them.
-  if (std::string why; !read_onto(std::make_shared<Saved_game>(), json, &why)) {
+  // the slot keeps the game that it held. A slot of this release lacks no key and no field, so nothing of
+  // a reset is read into: the check needs no copy of it, nor anything that the game thread may change.
+  if (std::string why; !Data::read_game(json, Saved_game{}, &why)) {
     fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
                why);
     return false;
@@ -154,7 +131,13 @@ void Data::init_vars() {
 }
 
 void Data::note_reset() {
-  reset_values() = capture({}, {});
+  noted_reset() = std::make_shared<const Saved_game>(capture({}, {}));
+}
+
+Saved_game Data::reset_state() {
+  Saved_game state = *noted_reset();
+  state.screen_size = Main::screen_size;
+  return state;
 }
 
 std::optional<Language> Data::stored_language() {
@@ -205,7 +188,24 @@ Checked_game Data::check_slot(int slot) {
 }
 
 Checked_game Data::read_game(std::string_view json, std::string* why) {
-  return read_onto(reset_game(), json, why);
+  return read_game(json, reset_state(), why);
+}
+
+Checked_game Data::read_game(std::string_view json, const Saved_game& reset, std::string* why) {
+  try {
+    const auto game = std::make_shared<Saved_game>(reset);
+    Old_keys old;
+    json_to_game(json, *game, old);
+    migrate(*game, old);
+    renumber_adventurers(*game);
+    recount_totals(*game);
+    check_soundness(*game);
+    return game;
+  } catch (const std::exception& refusal) {
+    if (why != nullptr) *why = refusal.what();
+    // Refused, or a table too large to hold: either way the slot is not to be trusted.
+    return nullptr;
+  }
 }
 
 void Data::Load_game(const Checked_game& game) {

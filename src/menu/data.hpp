@@ -43,8 +43,10 @@ struct Data {
   static void init_vars();
 
   // Called at the end of every reset: takes note of what the reset left in each static that a slot
-  // holds. Whatever a slot lacks keeps that value when it is read.
+  // holds.
   static void note_reset();
+  // The state that a slot is read into: what the last reset left, in the window size in use.
+  static Saved_game reset_state();
 
   // The language of the first slot that holds a game.
   static std::optional<Language> stored_language();
@@ -68,8 +70,9 @@ struct Data {
   // The first step of a load, which leaves the running game alone. A slot that is refused is marked as
   // damaged in `savedata_arr`, and the reason goes to standard error; its file is not touched.
   static Checked_game check_slot(int slot);
-  // The part of that step after unpacking: the slot's JSON read, brought up to date and checked. A refused
-  // one leaves the reason in `why`.
+  // The part of that step after unpacking: the slot's JSON read into `reset`, brought up to date, recounted
+  // and checked. A refused one leaves the reason in `why`. Without `reset`, into `reset_state()`.
+  static Checked_game read_game(std::string_view json, const Saved_game& reset, std::string* why = nullptr);
   static Checked_game read_game(std::string_view json, std::string* why = nullptr);
 
   // The second step, after `init_vars_2`: makes `game` the running game, with its difficulty applied.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <type_traits>
@@ -73,7 +74,7 @@ class Out {
  public:
   explicit Out(Json_writer& writer) : writer_(writer) {}
 
-  void operator()(const char* name, auto&& value) {
+  void operator()(const char* name, auto&& value, int /*since*/ = since::first_edition) {
     writer_.Key(name);
     write(value);
   }
@@ -158,16 +159,22 @@ class Out {
 
 class In {
  public:
+  // `version` is the release that wrote the slot.
+  explicit In(int version = 0) : version_(version) {}
+
   // A key of the slot itself, which must be there once the slot's edition writes it.
   void key(const char* name, auto&& value) {
     const Json_value* found = member(name);
     if (found == nullptr) throw Refused(fmt::format("the slot lacks \"{}\"", name));
     read(*found, value);
   }
-  // A field of a record. Older editions wrote fewer fields; one that is missing keeps the value of a
-  // fresh record.
-  void operator()(const char* name, auto&& value) {
-    if (const Json_value* found = member(name)) read(*found, value);
+  // A field of a record, which must be there once the slot's edition writes it.
+  void operator()(const char* name, auto&& value, int since = since::first_edition) {
+    if (const Json_value* found = member(name)) {
+      read(*found, value);
+    } else if (since <= version_) {
+      throw Refused(fmt::format("a record lacks \"{}\"", name));
+    }
   }
 
   // The object whose members the calls above look for.
@@ -275,6 +282,7 @@ class In {
     return &found->value;
   }
 
+  int version_;
   const Json_value* object_ = nullptr;
   Json_value::ConstMemberIterator next_;
 };
@@ -410,10 +418,13 @@ void json_to_game(std::string_view json, Saved_game& game, Old_keys& old) {
   // A newer release than this one wrote nothing that this one lacks.
   const int version = std::min(version_of(document),
                                version_number(Main::version_num_1, Main::version_num_2, Main::version_num_3));
-  In in;
+  In in(version);
   in.look_in(document);
   saved_keys([&](const char* name, auto member, auto& /*live*/, int since) {
     if (since <= version) in.key(name, game.*member);
+  });
+  game.regulars_marked = std::ranges::all_of(document["adv_arr"].GetArray(), [](const Json_value& adv) {
+    return adv.IsNumber() || adv.HasMember("regular_yn");  // the placeholder, or a record read above
   });
   if (version < since::second_edition) {
     in.look_in(document);

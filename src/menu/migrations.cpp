@@ -49,10 +49,10 @@ void grow(List<T>& table, int count) {
 void grow_tables(Saved_game& game) {
   grow(game.new_event_arr, Main::tutorial_count);
   grow(game.sp_event_arr, Main::special_event_count);
-  grow(game.pro_event_arr, Adv::profession_count);
+  grow(game.pro_event_arr, profession_count);
   grow(game.unlock_event_arr, Main::unlock_event_count);
   grow(game.upgrade_event_arr, Main::upgrade_event_count);
-  grow(game.adv_unlock_stat_arr, Adv::profession_count);
+  grow(game.adv_unlock_stat_arr, profession_count);
   grow(game.eq_stat_arr, Equipment::starting_stats());
   grow(game.area_stat_arr, Room::starting_stats());
   grow(game.monster_base_stat_arr, Monster::starting_base_stats());
@@ -78,30 +78,6 @@ Known_areas widened(const Known_areas& known, int width, int height, int floors)
     }
   }
   return wider;
-}
-
-// What every floor's rooms give it, counted afresh from the rooms that stand.
-void recount_floor_effects(Saved_game& game) {
-  for (Dungeon::Floor& floor : game.dungeon_arr) {
-    db_dungeon sums;
-    for (int x = 1; x < std::ssize(floor); ++x) {
-      for (int y = 1; y < std::ssize(floor[x]); ++y) {
-        if (floor[x][y].room_hp <= 0) continue;
-        const db_room& room = Room::area_arr[floor[x][y].area_sort];
-        for (int code = 1; code <= effect_count; ++code) {
-          sums.*db_dungeon::floor_field(Effect{code}) += room.effect(Effect{code});
-        }
-      }
-    }
-    for (auto& column : floor) {
-      for (db_dungeon& cell : column) {
-        for (int code = 1; code <= effect_count; ++code) {
-          const auto field = db_dungeon::floor_field(Effect{code});
-          cell.*field = sums.*field;
-        }
-      }
-    }
-  }
 }
 
 // Step 1: saves up to 1.0.5 lack three of the adventurers' fields, and may hold some off the grid.
@@ -307,7 +283,7 @@ void convert_first_edition(Saved_game& game, const Old_keys& old) {
   rebuild_monsters(game);
 
   // Every kind of monster as at the start of a second-edition game.
-  game.monster_base_stat_arr.resize(Monster::kind_count);
+  game.monster_base_stat_arr.resize(monster_kind_count);
   for (db_monster_base_stat& kind : game.monster_base_stat_arr) {
     kind = {.num = monster_kind_num + Main::key, .first_time = true};
   }
@@ -321,7 +297,7 @@ void convert_first_edition(Saved_game& game, const Old_keys& old) {
     re_anchor(adv);
   }
 
-  for (int pro = 1; pro <= Adv::profession_count; ++pro)
+  for (int pro = 1; pro <= profession_count; ++pro)
     game.adv_unlock_stat_arr[pro] = game.pro_event_arr[pro] != 0;
   game.adv_unlock_stat_arr[1] = true;  // or nobody would ever come
   game.pro_event_arr[13] = game.pro_event_arr[14] = 0;
@@ -347,11 +323,11 @@ void convert_first_edition(Saved_game& game, const Old_keys& old) {
     cell_at(game, {2, 4, 1}).set_terrain(Terrain::stone);
     cell_at(game, {2, 5, 1}).set_terrain(Terrain::hard_stone);
   }
-  recount_floor_effects(game);
 }
 
 // Step 4: before 1.1.4 every adventurer counted against the limit, and there was no rubble.
 void add_rubble(Saved_game& game) {
+  game.normal_adv_num = game.adv_arr.count();
   game.area_stat_arr[Room_kind::rubble] = {.num = Room::unlimited_num + Main::key, .first_time = true};
 }
 
@@ -398,7 +374,7 @@ void migrate(Saved_game& game, const Old_keys& old) {
   if (version < since::second_edition) convert_first_edition(game, old);
   if (version < since::waves) add_rubble(game);
   if (version < version_number(1, 1, 8)) add_trap_upgrades(game);
-  if (version < version_number(1, 1, 15)) add_battle_cooldown(game);
+  if (version < since::battle_cooldown) add_battle_cooldown(game);
   if (version < since::terrain_mix) roll_spare_floors(game);
   if (game.adv_lv_type == 0) game.adv_lv_type = default_lv_type;
 }
@@ -412,22 +388,13 @@ void renumber_adventurers(Saved_game& game) {
       throw Refused("two adventurers share a number");
     game.adv_arr[index].idd = index;
   }
+  if (game.adv_arr.count() > Adv::highest_idd)
+    throw Refused("the roster holds more adventurers than it numbers");
   for (List<int>& people : game.floor_people_no_arr) {
     for (int& idd : people) {
       const auto found = index_of.find(idd);
       if (found == index_of.end()) throw Refused("a head list names a stranger");
       idd = found->second;
-    }
-  }
-  game.normal_adv_num = static_cast<int>(std::ranges::count_if(game.adv_arr, &db_adventurer::regular_yn));
-}
-
-void empty_rooms_of_lost_trainees(Saved_game& game) {
-  for (List<db_facility>* list : {&game.training_arr, &game.trainingS_arr}) {
-    for (db_facility& room : *list) {
-      const bool there =
-          game.monster_arr.find([&](const db_monster& monster) { return monster.no == room.target_no; }) != 0;
-      if (!there) room.target_no = 0;
     }
   }
 }

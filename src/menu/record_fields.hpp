@@ -5,6 +5,7 @@
 #include "catalogue/equipment.hpp"
 #include "catalogue/facility.hpp"
 #include "catalogue/room.hpp"
+#include "menu/saved_game.hpp"
 #include "research/research.hpp"
 #include "world/adv.hpp"
 #include "world/cell.hpp"
@@ -12,8 +13,9 @@
 #include "world/work_devil.hpp"
 
 // Each record of a saved game lists its fields here once, in the order that the slot holds them.
-// `field` writes them or reads them back alike. A slot of an older edition holds fewer of them, and a
-// field that a record lacks keeps the value that the record type gives a fresh record.
+// `field` writes them or reads them back alike. A field stands in every slot of the release given beside
+// it, or of the first edition if none is: a slot of that release or later that lacks it is damaged, and
+// an older one takes the value of a fresh record.
 namespace tarnwick {
 
 // A value that the game carries without reading it, kept as the JSON text that the slot held.
@@ -53,19 +55,19 @@ void fields(auto& field, db_research_upgrade_stat& stat) {
 }
 
 void fields(auto& field, db_dungeon& cell) {
-  field("area_floor_sort", cell.area_floor_sort);
+  field("area_floor_sort", cell.area_floor_sort, since::second_edition);
   field("area_sort", cell.area_sort);
   field("eq", cell.eq);
   field("destroy_yn", cell.destroy_yn);
   field("room_hp", cell.room_hp);
   field("room_max_hp", cell.room_max_hp);
-  field("build_stat", cell.build_stat);
-  field("build_counter", cell.build_counter);
-  field("build_counter_b", cell.build_counter_b);
-  field("terrain_walk_yn", cell.terrain_walk_yn);
-  field("room_walk_yn", cell.room_walk_yn);
-  field("open_dir_yn_arr", cell.open_dir_yn_arr);
-  field("have_monster_yn_arr", cell.have_monster_yn_arr);
+  field("build_stat", cell.build_stat, since::second_edition);
+  field("build_counter", cell.build_counter, since::second_edition);
+  field("build_counter_b", cell.build_counter_b, since::second_edition);
+  field("terrain_walk_yn", cell.terrain_walk_yn, since::second_edition);
+  field("room_walk_yn", cell.room_walk_yn, since::second_edition);
+  field("open_dir_yn_arr", cell.open_dir_yn_arr, since::second_edition);
+  field("have_monster_yn_arr", cell.have_monster_yn_arr, since::second_edition);
   field("doggy_arr", Raw_json{cell.doggy_arr});
   field("area_c_atk", cell.area_c_atk);
   field("area_c_def", cell.area_c_def);
@@ -114,7 +116,7 @@ void fields(auto& field, db_work_devil& worker) {
 
 void fields(auto& field, db_adventurer& adv) {
   field("idd", adv.idd);
-  field("sortt", adv.sortt);
+  field("sortt", adv.sortt, since::battle_cooldown);
   field("pro", adv.pro);
   field("namee", adv.namee);
   field("star", adv.star);
@@ -135,9 +137,9 @@ void fields(auto& field, db_adventurer& adv) {
   field("at_y", adv.at_y);
   field("now_dir", adv.now_dir);
   field("dist", adv.dist);
-  field("dir_back_yn", adv.dir_back_yn);
+  field("dir_back_yn", adv.dir_back_yn, since::second_edition);
   field("back_yn", adv.back_yn);
-  field("target_type", adv.target_type);
+  field("target_type", adv.target_type, since::goals_kept);
   field("escape_yn", adv.escape_yn);
   field("stat", adv.stat);
   field("stat_timer", adv.stat_timer);
@@ -149,12 +151,12 @@ void fields(auto& field, db_adventurer& adv) {
   field("random_move", adv.random_move);
   field("typee", adv.typee);
   field("modee", adv.modee);
-  field("battle_cd_time", adv.battle_cd_time);
-  field("regular_yn", adv.regular_yn);
+  field("battle_cd_time", adv.battle_cd_time, since::battle_cooldown);
+  field("regular_yn", adv.regular_yn, since::this_build);
 }
 
 void fields(auto& field, db_monster& monster) {
-  field("no", monster.no);
+  field("no", monster.no, since::second_edition);
   field("star", monster.star);
   field("sortt", monster.sortt);
   field("pic", monster.pic);
@@ -164,8 +166,8 @@ void fields(auto& field, db_monster& monster) {
   field("add_hp", monster.add_hp);
   field("atk", monster.atk);
   field("def", monster.def);
-  field("pro_talent_arr", monster.pro_talent_arr);
-  field("talent_arr", monster.talent_arr);
+  field("pro_talent_arr", monster.pro_talent_arr, since::second_edition);
+  field("talent_arr", monster.talent_arr, since::second_edition);
   field("hp_adv", monster.hp_adv);
   field("atk_adv", monster.atk_adv);
   field("def_adv", monster.def_adv);
@@ -184,7 +186,7 @@ void fields(auto& field, db_monster& monster) {
   field("at_order", monster.at_order);
   field("running_time", monster.running_time);
   field("dead_time", monster.dead_time);
-  field("hungry_yn", monster.hungry_yn);
+  field("hungry_yn", monster.hungry_yn, since::second_edition);
 }
 
 void fields(auto& field, db_monster_base_stat& stat) {
@@ -195,15 +197,17 @@ void fields(auto& field, db_monster_base_stat& stat) {
   field("first_time", stat.first_time);
 }
 
+// One record serves every list of facilities, and only this build writes all its fields into each: the
+// older editions left the level out of all but the traps and the trainee out of all but the training rooms.
 void fields(auto& field, db_facility& facility) {
-  field("lv", facility.lv);
+  field("lv", facility.lv, since::this_build);
   field("running_time", facility.running_time);
   field("at_floor", facility.at_floor);
   field("at_x", facility.at_x);
   field("at_y", facility.at_y);
   field("at_order", facility.at_order);
   field("running_yn", facility.running_yn);
-  field("target_no", facility.target_no);
+  field("target_no", facility.target_no, since::this_build);
 }
 
 void fields(auto& field, db_doggy& dog) {

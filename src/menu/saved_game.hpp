@@ -23,16 +23,21 @@ namespace tarnwick {
 // The releases at which the format changed. A key that came with one is absent from older saves.
 namespace since {
 constexpr int first_edition = 0;
+constexpr int goals_kept = version_number(1, 0, 6);  // an adventurer's `target_type`
 constexpr int dog_defaults = version_number(1, 0, 7);
 constexpr int trap_limits = version_number(1, 0, 8);
 constexpr int second_edition = version_number(1, 1, 1);
 constexpr int waves = version_number(1, 1, 4);
+constexpr int battle_cooldown = version_number(1, 1, 15);
 constexpr int terrain_mix = version_number(1, 1, 17);
 constexpr int never_read = version_number(99, 99, 99);  // written for outside readers only
+// A record field that only this build writes, under a release number that an older edition wrote too:
+// a slot may lack it, whatever its release.
+constexpr int this_build = never_read;
 }  // namespace since
 
-// One game as a slot holds it. A slot is read into a copy of what the last reset left (`Data::note_reset`),
-// so that a key that an old save lacks keeps the value that a reset gives.
+// One game as a slot holds it. A slot is read into a copy of the state that a reset gives, so that a key
+// that it lacks, being older than the key, keeps its reset value.
 struct Saved_game {
   Language which_lang{};
   std::string save_name;
@@ -140,6 +145,10 @@ struct Saved_game {
   int vocontrol_sound{};
   int vocontrol_music{};
   bool rank_yn{};
+
+  // Not a key: whether every adventurer of the slot carries its `regular_yn` mark, as only this build
+  // writes it.
+  bool regulars_marked = true;
 
   int version() const { return version_number(version_num_1, version_num_2, version_num_3); }
 };

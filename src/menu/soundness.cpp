@@ -3,22 +3,27 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
-#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "catalogue/room_contents.hpp"
 #include "menu/game_json.hpp"
 
 namespace tarnwick {
 namespace {
 
-// Far beyond what play reaches, and small enough that no sum of a few of them overflows.
-constexpr int huge = 1'000'000'000;
-// For counters and timers that play only ever adds to with `add_to`, which stops at the end of `int`.
-constexpr int saturated = std::numeric_limits<int>::max();
-constexpr int most_floors = 1000;
-constexpr int widest = 100;  // the wizard's limit, for width and height alike
-constexpr int most_levels = 10'000;
+// Play changes most numbers only with `add_to` and the rounding helpers, which stop at the ends of `int`,
+// so each of those may be anything from its least value up. The bounds below stand where a value
+// indexes a table, sizes what is made of it, or feeds arithmetic that has no guard, each with its reason.
+constexpr int most = std::numeric_limits<int>::max();
+constexpr int least = std::numeric_limits<int>::min() + 1;  // so that the sign can be turned
+constexpr int most_floors = 1000;  // each floor is a grid of cells, and every adventurer maps them all
+constexpr int widest = 100;        // the same, across and down: the wizard's limit
+constexpr int most_upgrade_levels = 1'000'000;  // an upgrade times its level by its step, up to 10, unguarded
 
 void need(bool sound, const char* what) {
   if (!sound) throw Refused(what);
@@ -39,6 +44,7 @@ class Checker {
 
   void run() {
     check_settings();
+    check_counters();
     check_grid();
     check_tables();
     check_orders_and_workers();
@@ -89,34 +95,50 @@ class Checker {
   }
 
   void check_settings() const {
-    need(within(game_.game_level, 1, 6), "the difficulty is not 1 to 6");
+    need(within(game_.game_level, 1, 6), "the difficulty is not 1 to 6");  // these five index tables
     need(within(game_.adv_lv_type, 1, 6), "the adventurers' level rule is not 1 to 6");
     need(within(game_.screen_size, 1, Main::full_screen_size), "the window size is not one of the choices");
     need(within(game_.vocontrol_sound, 0, 10) && within(game_.vocontrol_music, 0, 10),
          "a volume is not 0 to 10");
-    need(within(game_.limit_adv, 0, huge), "the adventurer limit is out of range");
-    need(within(game_.limit_monster, 0, huge), "the monster limit is out of range");
-    need(within(game_.lv_limit, 1, most_levels), "the monster level cap is out of range");
-    need(within(game_.monster_revival_time, 0, huge), "the revival time is out of range");
-    need(within(game_.build_time, 1, huge), "the build time is out of range");
-    need(within(game_.game_day, 1, saturated), "the day is out of range");
-    need(within(game_.game_timer, 0, Main::game_timer_day), "the time of day is out of range");
-    need(within(game_.adv_wave_num, 0, huge), "the wave is out of range");
-    need(within(game_.adv_resource_multi, 0, huge / 100), "the drop bonus is out of range");
-    need(within(game_.monster_no, 0, Monster::highest_no), "the last monster number is out of range");
-    need(within(game_.job_no, 0, Build_click::highest_job_no), "the last order number is out of range");
+    need(within(game_.limit_adv, 0, most), "the adventurer limit is out of range");
+    need(within(game_.limit_monster, 0, most), "the monster limit is out of range");
+    need(within(game_.lv_limit, 1, most), "the monster level cap is out of range");
+    need(within(game_.monster_revival_time, 0, most), "the revival time is out of range");
+    need(within(game_.build_time, 1, most), "the build time is out of range");
+    need(within(game_.game_day, 1, most), "the day is out of range");
+    // The clock passes the end of a half day by a step before it turns it, and a dusk save falls then.
+    need(within(game_.game_timer, 0, most), "the time of day is out of range");
+    need(within(game_.adv_wave_num, 0, most), "the wave is out of range");
+    need(within(game_.adv_resource_multi, 0, most), "the drop bonus is out of range");
+    // Past the highest, the next number is 1 again.
+    need(within(game_.monster_no, 0, most) && within(game_.job_no, 0, most), "a last number is out of range");
     for (const int dog_default : {game_.doggy_default_num, game_.doggy_2_default_num}) {
       need(within(dog_default, 0, Doggy::kennel_size), "a kennel default is out of range");
     }
-    for (const int points : {game_.doggy_default_atk, game_.doggy_default_def, game_.doggy_2_default_atk,
-                             game_.doggy_2_default_def}) {
-      need(within(points, 1, huge), "a dog default is out of range");
-    }
-    need(within(game_.trap_limit_lv, 1, most_levels) && within(game_.flame_trap_limit_lv, 1, most_levels),
+    // A dog's attack and defence are shifted against each other, unguarded, within its kind's points.
+    for (const int points : {game_.doggy_default_atk, game_.doggy_default_def})
+      need(within(points, 1, dog_type(Dog_kind::first).points), "a dog default is out of range");
+    for (const int points : {game_.doggy_2_default_atk, game_.doggy_2_default_def})
+      need(within(points, 1, dog_type(Dog_kind::second).points), "a dog default is out of range");
+    need(within(game_.trap_limit_lv, 1, most) && within(game_.flame_trap_limit_lv, 1, most),
          "a trap level limit is out of range");
     need(within(game_.trap_default_lv, 1, game_.trap_limit_lv) &&
              within(game_.flame_trap_default_lv, 1, game_.flame_trap_limit_lv),
          "a trap level default is out of range");
+  }
+
+  // Counters that play only adds to.
+  void check_counters() const {
+    for (const int counter :
+         {game_.monster_create, game_.adv_kills, game_.adv_escape, game_.trap_trigger, game_.doggy_dead,
+          game_.bone_collect, game_.soul_collect, game_.resentment_collect, game_.rp_collect,
+          game_.food_collect, game_.room_build_num}) {
+      need(counter >= 0, "a goal's counter is below 0");
+    }
+    need(game_.now_ad_reputation >= 0 && game_.now_eq_reputation >= 0, "a lasting reputation is below 0");
+    // Decay takes from the reputation only what lies above its lasting part.
+    need(game_.dungeon_reputation >= game_.now_ad_reputation + std::int64_t{game_.now_eq_reputation},
+         "the reputation is below its lasting part");
   }
 
   void check_grid() const {
@@ -138,18 +160,14 @@ class Checker {
          "the core is off the grid");
   }
 
+  // Its kind's numbers and its effects are counted afresh on every load.
   static void check_cell(const db_dungeon& cell) {
     need(cell.area_sort != Room_kind::none, "a cell has no kind");
-    need(within(cell.eq, 0, Equipment::item_count), "a cell holds an unknown item");
-    need(within(cell.room_hp, 0, huge) && within(cell.room_max_hp, 0, huge),
-         "a room's hit points are out of range");
-    need(within(cell.build_counter, 0, huge) && within(cell.build_counter_b, 0, Build_click::blocks_per_room),
+    need(within(cell.eq, 0, item_count), "a cell holds an unknown item");
+    need(within(cell.room_hp, 0, most), "a room's hit points are out of range");  // blows only take
+    // The map draws each block laid.
+    need(within(cell.build_counter, 0, most) && within(cell.build_counter_b, 0, Build_click::blocks_per_room),
          "a cell's building is out of range");
-    for (int code = 1; code <= effect_count; ++code) {
-      need(within(cell.*db_dungeon::area_field(Effect{code}), -huge / 10, huge / 10) &&
-               within(cell.*db_dungeon::floor_field(Effect{code}), -huge / 10, huge / 10),
-           "an effect is out of range");
-    }
   }
 
   void check_tables() const {
@@ -160,20 +178,20 @@ class Checker {
     need_count(game_.game_goal_arr, goal_slot_count, "the goals");
     need_count(game_.game_goal_num_arr, goal_slot_count, "the goal targets");
     for (const int target : game_.game_goal_num_arr)
-      need(within(target, 0, huge), "a goal target is out of range");
+      need(within(target, 0, most), "a goal target is out of range");
     need_count(game_.terrain_content_arr, terrain_count, "the terrain mix");
     for (const int share : game_.terrain_content_arr)
       need(within(share, 0, 100), "a terrain share is out of range");
 
     need_count(game_.area_stat_arr, room_kind_count, "the room kinds");
-    need_count(game_.monster_base_stat_arr, Monster::kind_count, "the monster kinds");
-    need_count(game_.eq_stat_arr, Equipment::item_count, "the items");
-    need_count(game_.research_room_stat_arr, Research::room_research_count, "the room researches");
+    need_count(game_.monster_base_stat_arr, monster_kind_count, "the monster kinds");
+    need_count(game_.eq_stat_arr, item_count, "the items");
+    need_count(game_.research_room_stat_arr, room_research_count, "the room researches");
     need_count(game_.research_monster_stat_arr, Research::starting_monster_stats().count(),
                "the monster researches");
     need_count(game_.research_upgrade_stat_arr, upgrade_count, "the upgrades");
     for (const db_research_upgrade_stat& upgrade : game_.research_upgrade_stat_arr) {
-      need(within(upgrade.research_max_lv, 0, most_levels) &&
+      need(within(upgrade.research_max_lv, 0, most_upgrade_levels) &&
                within(upgrade.research_lv, 0, upgrade.research_max_lv),
            "an upgrade's level is out of range");
     }
@@ -181,8 +199,8 @@ class Checker {
     need_count(game_.upgrade_event_arr, Main::upgrade_event_count, "the upgrade events");
     need_count(game_.sp_event_arr, Main::special_event_count, "the special events");
     need_count(game_.new_event_arr, Main::tutorial_count, "the tutorials");
-    need_count(game_.pro_event_arr, Adv::profession_count, "the professions seen");
-    need_count(game_.adv_unlock_stat_arr, Adv::profession_count, "the professions unlocked");
+    need_count(game_.pro_event_arr, profession_count, "the professions seen");
+    need_count(game_.adv_unlock_stat_arr, profession_count, "the professions unlocked");
   }
 
   void check_orders_and_workers() const {
@@ -206,21 +224,19 @@ class Checker {
     }
   }
 
-  void check_adventurers() {
+  // Their numbers are their places in the roster by now, and every name on a head list is one of them.
+  void check_adventurers() const {
     for (const db_adventurer& adv : game_.adv_arr) {
-      need(within(adv.idd, 1, Adv::highest_idd) && floor_of_.emplace(adv.idd, adv.at_floor).second,
-           "an adventurer's number is out of range or taken");
-      need(within(adv.pro, 1, Adv::profession_count), "an adventurer has an unknown profession");
-      need(within(adv.star, 1, 4), "an adventurer's stars are out of range");
-      need(within(adv.lv, 1, most_levels), "an adventurer's level is out of range");
-      need(within(adv.eq, 0, Equipment::item_count), "an adventurer carries an unknown item");
-      need(within(adv.hp, -huge, huge), "an adventurer's hit points are out of range");  // below 0 as it dies
+      need(within(adv.pro, 1, profession_count), "an adventurer has an unknown profession");
+      need(within(adv.star, 1, 4), "an adventurer's stars are out of range");  // index tables
+      need(within(adv.lv, 1, most), "an adventurer's level is out of range");
+      need(within(adv.eq, 0, item_count), "an adventurer carries an unknown item");
+      need(within(adv.hp, least, most), "an adventurer's hit points are out of range");  // below 0 as it dies
       for (const int stat : {adv.atk, adv.def, adv.hp_adv, adv.atk_adv, adv.def_adv, adv.bone, adv.sati,
-                             adv.sati_point, adv.battle_cd_time}) {
-        need(within(stat, 0, huge), "an adventurer's numbers are out of range");
+                             adv.sati_point, adv.battle_cd_time, adv.stat_timer}) {
+        need(within(stat, 0, most), "an adventurer's numbers are out of range");
       }
-      need(within(adv.stat_timer, 0, saturated), "an adventurer's timer is out of range");
-      need(within(adv.max_hp, 1, huge), "an adventurer's hit points are out of range");
+      need(within(adv.max_hp, 1, most), "an adventurer's hit points are out of range");  // divides
       need(in_grid(adv.at_floor, adv.at_x, adv.at_y), "an adventurer is off the grid");
       need(within(adv.dist, 0, Main::room_width), "an adventurer is too far from its centre");
       check_stride(adv, "an adventurer walks off the grid");
@@ -238,18 +254,16 @@ class Checker {
                known.floor_count() <= most_floors + 2,
            "an adventurer's map does not fit the grid");
     }
-    const int regular = static_cast<int>(std::ranges::count_if(game_.adv_arr, &db_adventurer::regular_yn));
-    need(game_.normal_adv_num == regular, "the count of regular adventurers is wrong");
   }
 
   void check_floor_lists() const {
     need(std::ssize(game_.floor_people_no_arr) == floor_count(), "the head lists do not match the floors");
-    std::set<int> listed;
+    std::vector<char> listed(game_.adv_arr.count() + 1);
     for (int floor = 0; floor < floor_count(); ++floor) {
       for (const int idd : game_.floor_people_no_arr[floor]) {
-        need(floor_of_.contains(idd) && listed.insert(idd).second, "a head list names a stranger, or twice");
+        need(std::exchange(listed[idd], 1) == 0, "a head list names an adventurer twice");
         // Play takes an adventurer off the list of the floor where it stands, and nowhere else.
-        need(floor_of_.at(idd) == floor, "a head list names an adventurer of another floor");
+        need(game_.adv_arr[idd].at_floor == floor, "a head list names an adventurer of another floor");
       }
     }
   }
@@ -259,41 +273,50 @@ class Checker {
     for (const db_monster& monster : game_.monster_arr) {
       need(within(monster.no, 1, Monster::highest_no) && monster_nos_.insert(monster.no).second,
            "a monster's number is out of range or taken");
-      need(within(monster.sortt, 1, Monster::kind_count) && within(monster.pic, 1, Monster::kind_count),
+      need(within(monster.sortt, 1, monster_kind_count) && within(monster.pic, 1, monster_kind_count),
            "a monster is of an unknown kind");
-      need(within(monster.syn_couple, 0, Monster::kind_count) &&
-               within(monster.syn_target, 0, Monster::kind_count),
+      need(within(monster.syn_couple, 0, monster_kind_count) &&
+               within(monster.syn_target, 0, monster_kind_count),
            "a monster's partner kind is unknown");
       need(within(monster.star, 1, 5), "a monster's stars are out of range");
-      need(within(monster.lv, 1, most_levels), "a monster's level is out of range");
+      need(within(monster.lv, 1, most), "a monster's level is out of range");
       for (const int talent : monster.talent_arr)
-        need(within(talent, 1, Monster::talent_count), "a talent is unknown");
+        need(within(talent, 1, talent_count), "a talent is unknown");
       for (const int talent : monster.pro_talent_arr) {
-        need(within(talent, 1, Monster::talent_count), "a talent is unknown");
+        need(within(talent, 1, talent_count), "a talent is unknown");
       }
-      for (const int stat :
-           {monster.add_hp, monster.atk, monster.def, monster.hp_adv, monster.atk_adv, monster.def_adv,
-            monster.bone, monster.soul, monster.resentment, monster.syn_class}) {
-        need(within(stat, 0, huge), "a monster's numbers are out of range");
+      for (const int stat : {monster.add_hp, monster.atk, monster.def, monster.hp_adv, monster.atk_adv,
+                             monster.def_adv, monster.bone, monster.soul, monster.resentment,
+                             monster.syn_class, monster.expp, monster.running_time, monster.dead_time}) {
+        need(within(stat, 0, most), "a monster's numbers are out of range");
       }
-      for (const int counter : {monster.expp, monster.running_time, monster.dead_time})
-        need(within(counter, 0, saturated), "a monster's counters are out of range");
       // Older editions let a dead monster's hit points run below 0.
-      need(within(monster.hp, -huge, huge) && within(monster.max_hp, 1, huge),
+      need(within(monster.hp, least, most) && within(monster.max_hp, 1, most),
            "a monster's hit points are out of range");
       need(within(monster.boss, 0, 5), "a monster's title is unknown");
       need(monster.boss == 0 || titles.insert(monster.boss).second, "a title has two holders");
-      const bool in_reserve = monster.at_floor == 0 && monster.at_x == 0 && monster.at_y == 0;
-      need(in_reserve || (in_play(monster) && within(monster.at_order, 1, 2)), "a monster is off the grid");
+      check_post(monster);
     }
   }
+
+  // One in reserve stands nowhere; one on the grid holds a slot that its room has, alone.
+  void check_post(const db_monster& monster) {
+    if (monster.at_floor == 0 && monster.at_x == 0 && monster.at_y == 0) return;
+    need(in_play(monster), "a monster is off the grid");
+    const Place place = place_of(monster);
+    const int slots = contents_of(cell(place).area_sort).monster_slots;
+    need(within(monster.at_order, 1, slots), "a monster stands in a slot that its room lacks");
+    need(posts_.insert({place.floor, place.x, place.y, monster.at_order}).second,
+         "two monsters share a slot");
+  }
+
+  const db_dungeon& cell(Place place) const { return game_.dungeon_arr[place.floor][place.x][place.y]; }
 
   void check_facility(const db_facility& facility, int highest_order) const {
     need(in_play(facility), "a facility is off the grid");
     need(within(facility.at_order, 1, highest_order), "a facility's slot is out of range");
-    need(within(facility.lv, 1, most_levels), "a facility's level is out of range");
-    need(within(facility.running_time, 0, saturated), "a facility's cycle is out of range");
-    need(facility.target_no == 0 || monster_nos_.contains(facility.target_no), "a trainee is not there");
+    need(within(facility.lv, 1, most), "a facility's level is out of range");
+    need(within(facility.running_time, 0, most), "a facility's cycle is out of range");
   }
 
   void check_facilities() const {
@@ -303,26 +326,46 @@ class Checker {
           &game_.alchemy_arr, &game_.farm_arr, &game_.training_arr, &game_.trainingS_arr}) {
       for (const db_facility& facility : *list) check_facility(facility, 2);
     }
-    for (const auto* list : {&game_.doggy_arr, &game_.doggy_2_arr}) {
+    for (const auto& [list, kind] :
+         {std::pair{&game_.doggy_arr, Dog_kind::first}, {&game_.doggy_2_arr, Dog_kind::second}}) {
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
-        need(within(dog.hp, -huge, huge), "a dog's hit points are out of range");  // below 0 once it is down
-        need(within(dog.atk, 0, huge) && within(dog.def, 0, huge), "a dog's numbers are out of range");
-        need(within(dog.running_time, 0, saturated), "a dog's revival is out of range");
+        need(within(dog.hp, least, most), "a dog's hit points are out of range");  // below 0 once it is down
+        const int points = dog_type(kind).points;                                  // as for the defaults
+        need(within(dog.atk, 0, points) && within(dog.def, 0, points), "a dog's numbers are out of range");
+        need(within(dog.running_time, 0, most), "a dog's revival is out of range");
       }
     }
   }
 
+  // Each item has one holder: the player, the adventurers' pool or the one adventurer who carries it. One
+  // that lies in the dungeon is the player's, and its cell holds it; a cell holds no other.
   void check_items() const {
-    for (const db_equipment_stat& item : game_.eq_stat_arr) {
-      const bool unplaced = item.at_floor == 0 && item.at_x == 0 && item.at_y == 0;
-      need(unplaced || in_play(item), "an item is off the grid");
+    List<int> carriers(item_count);
+    for (const db_adventurer& adv : game_.adv_arr) {
+      if (adv.eq != 0) ++carriers[adv.eq];
+    }
+    for (int eq = 1; eq <= item_count; ++eq) {
+      const db_equipment_stat& item = game_.eq_stat_arr[eq];
+      need(carriers[eq] + item.have_yn + item.adv_stock_yn == 1, "an item has two holders, or none");
+      if (item.at_floor == 0 && item.at_x == 0 && item.at_y == 0) continue;
+      need(in_play(item) && item.have_yn, "an item lies where the player did not place it");
+      need(cell(place_of(item)).eq == eq, "a placed item is not in its cell");
+    }
+    for (int floor = 0; floor < floor_count(); ++floor) {
+      for (int x = 1; x <= game_.dungeon_width; ++x) {
+        for (int y = 1; y <= game_.dungeon_height; ++y) {
+          const int eq = game_.dungeon_arr[floor][x][y].eq;
+          need(eq == 0 || place_of(game_.eq_stat_arr[eq]) == Place{floor, x, y},
+               "a cell holds an item that nobody placed there");
+        }
+      }
     }
   }
 
   const Saved_game& game_;
-  std::map<int, int> floor_of_;  // each adventurer's floor, by its number
   std::set<int> monster_nos_;
+  std::set<std::array<int, 4>> posts_;  // floor, column, row and slot of each monster on the grid
 };
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 namespace tarnwick {
 
-// Throws Refused unless every table has its length and every number that the game indexes, places or
-// divides by lies where the game can use it.
+// Throws Refused unless every table has its length, every number lies where play can take it on from,
+// and no two records contradict each other. It admits all that play reaches, so that every game that
+// loads saves again; the totals that the records make are counted before it (`recount_totals`).
 void check_soundness(const Saved_game& game);
 
 }  // namespace tarnwick

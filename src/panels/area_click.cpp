@@ -46,6 +46,7 @@ void Area_click::stage_start() {
 // its dogs. No room has more than two of them.
 void Area_click::show_board() {
   drawn_kind_ = Dungeon::cell(place_).area_sort;
+  trap_texts_ = {};
   const Room_contents contents = contents_of(drawn_kind_);
   Board& board = add_board(Other_pic::big_board_pic);
   corner_ = board.position();
@@ -86,10 +87,10 @@ void Area_click::clear_creature(int slot) {
   redraw();
 }
 
-void Area_click::step_trap(int slot, int step) {
+void Area_click::step_trap(int slot, Facility_kind kind, int step) {
   if (!step_trap_lv(place_, slot, step)) return;
   Sud::play(step_sound(step));
-  redraw();
+  rewrite_trap_row(slot, kind);
 }
 
 void Area_click::setup_block_dir(Direction side) {

@@ -2,7 +2,9 @@
 
 #include "catalogue/facility.hpp"
 #include "catalogue/place.hpp"
+#include "panels/room_parts.hpp"
 #include "shell/room_kind.hpp"
+#include "shell/slots.hpp"
 #include "widgets/panel.hpp"
 
 namespace tarnwick {
@@ -26,6 +28,7 @@ class Area_click : public Panel {
   void add_heading(Board& board) const;
   void add_monster_row(Board& board, int slot);
   void add_trap_row(Board& board, int slot, Facility_kind kind);
+  void rewrite_trap_row(int slot, Facility_kind kind);
   void add_dog_row(Board& board, int slot);
   void add_cost_row(Board& board, int slot, Facility_kind kind) const;
   void add_item_row(Board& board);
@@ -34,7 +37,7 @@ class Area_click : public Panel {
   // What the rows' controls do.
   void setup_creature(int slot);
   void clear_creature(int slot);
-  void step_trap(int slot, int step);
+  void step_trap(int slot, Facility_kind kind, int step);
   void setup_block_dir(Direction side);
   void setup_doggy();
   void setup_eq();
@@ -47,6 +50,13 @@ class Area_click : public Panel {
   Place place_;
   Room_kind drawn_kind_ = Room_kind::none;
   Point corner_;  // of the board, which the tutorials point into
+
+  // The texts of each trap row, by its slot, which its arrows rewrite.
+  struct Trap_texts {
+    Text_field* lv = nullptr;
+    Cost_texts costs{};
+  };
+  Slots<Trap_texts, 2> trap_texts_;
 };
 
 }  // namespace tarnwick

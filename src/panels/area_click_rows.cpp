@@ -35,10 +35,16 @@ constexpr Slots<const Picture*, 4> passage_pictures{
     {&Other_pic::btn_pass_dir_up_pic, &Other_pic::btn_pass_dir_left_pic, &Other_pic::btn_pass_dir_down_pic,
      &Other_pic::btn_pass_dir_right_pic}};
 
+constexpr Cost_look row_cost_look{
+    .scale = 0.7, .spacing = {100, 30}, .gap = 2, .prefix = ":", .format = Text::textfo20_bla};
+
 // Every amount, zeros too, before the area's and the floor's cuts: what the room costs at its base.
-void add_costs(Group& row, const Cost& cost) {
-  add_cost_block(row, {230, 2}, cost,
-                 {.scale = 0.7, .spacing = {100, 30}, .gap = 2, .prefix = ":", .format = Text::textfo20_bla});
+Cost_texts add_costs(Group& row, const Cost& cost) {
+  return add_cost_block(row, {230, 2}, cost, row_cost_look);
+}
+
+std::string level_text(int lv) {
+  return " Lv: " + std::to_string(lv);
 }
 
 Group& add_row(Board& board, int slot) {
@@ -107,13 +113,15 @@ void Area_click::add_trap_row(Board& board, int slot, Facility_kind kind) {
   const auto trap = std::ranges::find(traps, slot, &db_facility::at_order);
   if (trap == traps.end()) return;
 
-  row.add_text(" Lv: " + std::to_string(trap->lv), Text::textfo24_bla, count_box);
-  add_costs(row, facility_type(kind).cost.times(trap->lv));
+  Trap_texts& texts = trap_texts_[slot];
+  texts.lv = &row.add_text(level_text(trap->lv), Text::textfo24_bla, count_box);
+  texts.costs = add_costs(row, facility_type(kind).cost.times(trap->lv));
   // Both arrows carry the slot alone: each knows which way it goes.
   const std::string name = fmt::format("trap_{}_d", slot);
   const auto add_arrow = [&](const Picture& picture, double x, int step) {
     const double top = (row.height() - picture.height() * arrow_scale) / 2;
-    row.add_button(picture, {x, top}, guarded([this, slot, step] { step_trap(slot, step); }), arrow_scale)
+    row.add_button(picture, {x, top}, guarded([this, slot, kind, step] { step_trap(slot, kind, step); }),
+                   arrow_scale)
         .set_name(name);
   };
   add_arrow(Other_pic::arrow_left_pic, 10, -1);
@@ -147,6 +155,16 @@ void Area_click::add_item_row(Board& board) {
   row.add_text(
       Equipment::eq_arr[eq].namee, Text::textfo24_bla,
       {.x = 160, .y = 15, .width = clear_button_place.x - 165, .height = 30, .overflow = Overflow::shrink});
+}
+
+// Only the row's four texts change; the rest of the board stays as it was drawn.
+void Area_click::rewrite_trap_row(int slot, Facility_kind kind) {
+  const auto traps = facilities_at(place_);
+  const auto trap = std::ranges::find(traps, slot, &db_facility::at_order);
+  const Trap_texts& texts = trap_texts_[slot];
+  if (trap == traps.end() || texts.lv == nullptr) return redraw();
+  texts.lv->set_text(level_text(trap->lv));
+  rewrite_costs(texts.costs, facility_type(kind).cost.times(trap->lv), row_cost_look);
 }
 
 // A barred side wears the forbidding mark.

@@ -112,7 +112,7 @@ void Monster_click::raise_rate_prompt() {
   if (Dungeon::dungeon_reputation < rate_prompt_reputations.at(static_cast<std::size_t>(stage))) return;
   ++stage;
   Sud::play(Sud::ok_sound);
-  rate_prompt(*this);  // in place of the board, whose buttons its own would hide
+  rate_prompt(*this);  // over the board, which stays
 }
 
 void Monster_click::creature_detail_active(int index) {

@@ -13,13 +13,18 @@
 namespace tarnwick {
 namespace {
 
+struct Figure {
+  Group& group;
+  Text_field& text;
+};
+
 // An icon and, `gap` to its right, a text that is level with it.
-Group& add_figure(Group& group, Point position, const Picture& icon, double scale, double gap,
+Figure add_figure(Group& group, Point position, const Picture& icon, double scale, double gap,
                   std::string text, Text_format format) {
   Group& figure = group.add_group(position);
   const Rect face = figure.add_picture(icon, {}, scale).bounds();
-  figure.add_text(std::move(text), format, {.x = face.width + gap, .height = face.height, .middle = true});
-  return figure;
+  return {figure, figure.add_text(std::move(text), format,
+                                  {.x = face.width + gap, .height = face.height, .middle = true})};
 }
 
 std::string tile_name(Effect_source source, int code) {
@@ -34,7 +39,8 @@ void add_effect_tile(Group& group, Point position, Effect_source source, Effect_
       carried ? Adv_Effect_pic::adv_effect_pic_arr.at(code) : Effect_pic::effect_pic_arr[code];
   Group& tile =
       add_figure(group, position, icon, 1, 0,
-                 fmt::format("{}{}", effect.value, effect.is_percentage() ? "%" : ""), Text::textfo24_bla);
+                 fmt::format("{}{}", effect.value, effect.is_percentage() ? "%" : ""), Text::textfo24_bla)
+          .group;
   tile.set_name(tile_name(source, code));
   tile.on_click([carried, code] {
     Message_effect& box = boxes().Msg_effect;
@@ -73,14 +79,21 @@ void add_item_frame(Group& group, Point position, int eq) {
   if (eq != 0) group.add_picture(Equipment_pic::eq_pic_arr[eq]).centre_on(centre);
 }
 
-void add_cost_block(Group& group, Point position, const Cost& cost, const Cost_look& look) {
+Cost_texts add_cost_block(Group& group, Point position, const Cost& cost, const Cost_look& look) {
   const auto add_amount = [&](Point offset, const Picture& icon, int amount) {
-    add_figure(group, position + offset, icon, look.scale, look.gap, look.prefix + std::to_string(amount),
-               look.format);
+    return &add_figure(group, position + offset, icon, look.scale, look.gap,
+                       look.prefix + std::to_string(amount), look.format)
+                .text;
   };
-  add_amount({}, Other_pic::bone_pic, cost.bone);
-  add_amount({look.spacing.x, 0}, Other_pic::soul_pic, cost.soul);
-  add_amount({0, look.spacing.y}, Other_pic::resentment_pic, cost.resentment);
+  return {add_amount({}, Other_pic::bone_pic, cost.bone),
+          add_amount({look.spacing.x, 0}, Other_pic::soul_pic, cost.soul),
+          add_amount({0, look.spacing.y}, Other_pic::resentment_pic, cost.resentment)};
+}
+
+void rewrite_costs(const Cost_texts& texts, const Cost& cost, const Cost_look& look) {
+  const std::array amounts{cost.bone, cost.soul, cost.resentment};
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    texts.at(i)->set_text(look.prefix + std::to_string(amounts.at(i)));
 }
 
 void add_effect_list(Board& card, double top, const std::string& heading, Effect_source source,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "catalogue/cost.hpp"
@@ -41,8 +42,12 @@ struct Cost_look {
   Text_format format;
 };
 
+// The texts of the three amounts, bone, soul and resentment, for rewriting them in place.
+using Cost_texts = std::array<Text_field*, 3>;
+
 // All three amounts, zeros too: bone and soul on one line, resentment under bone.
-void add_cost_block(Group& group, Point position, const Cost& cost, const Cost_look& look);
+Cost_texts add_cost_block(Group& group, Point position, const Cost& cost, const Cost_look& look);
+void rewrite_costs(const Cost_texts& texts, const Cost& cost, const Cost_look& look);
 
 enum class Effect_source { room, placed_item, carried_item };
 

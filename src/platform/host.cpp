@@ -28,11 +28,13 @@ Host& host() {
 
 std::string language_code(std::string_view locale) {
   locale = locale.substr(0, locale.find_first_of(".@"));
-  const std::string_view language = locale.substr(0, locale.find_first_of("_-"));
-  if (language != "zh") return std::string(language);
+  // The language, the script and the region may each be spelled in any case.
+  std::string language(locale.substr(0, locale.find_first_of("_-")));
+  std::ranges::transform(language, language.begin(),
+                         [](unsigned char letter) { return std::tolower(letter); });
+  if (language != "zh") return language;
 
-  // A script, where the code names one, decides; else Taiwan, Hong Kong and Macao write the traditional
-  // one. Either may be spelled in any case.
+  // A script, where the code names one, decides; else Taiwan, Hong Kong and Macao write the traditional one.
   std::string rest(locale.substr(language.size()));
   std::ranges::transform(rest, rest.begin(), [](unsigned char letter) { return std::toupper(letter); });
   const auto names = [&rest](std::string_view part) { return rest.find(part) != std::string::npos; };

@@ -77,6 +77,16 @@ void Text_field::key_pressed(Key key) {
   }
 }
 
+double Text_field::indent() const {
+  const double spare = own_bounds().width - layout().width();
+  switch (box_.align) {
+    case Align::left: return 0;
+    case Align::centre: return spare / 2;
+    case Align::right: return spare;
+  }
+  return 0;
+}
+
 Rect Text_field::own_bounds() const {
   return {0, 0, box_.width > 0 ? box_.width : std::ceil(layout().width()),
           box_.height > 0 ? box_.height : layout().line_count() * format_.line_height() + 2 * margin};

@@ -36,6 +36,8 @@ class Text_field : public Node {
   void set_format(Text_format format);
 
   const Text_layout& layout() const;
+  // How far its widest line stands from the field's left edge, as it is aligned.
+  double indent() const;
   // Some of the text does not fit.
   bool clipped() const { return layout().is_cut() || max_scroll() > 1; }
 

@@ -66,7 +66,9 @@ void finish_monster_research(int kind) {
 
 void raise_upgrade(Upgrade upgrade) {
   const int lv = ++Research::research_upgrade_stat_arr[upgrade].research_lv;
-  const auto shortened = [lv](int ticks) { return percent_of(ticks, 100 - percent_per_lv * lv); };
+  const auto shortened = [lv](int ticks) {
+    return round_half_up(ticks * (100.0 - percent_per_lv * lv) / 100);
+  };
   switch (upgrade) {
     case Upgrade::workers:
       if (Work_devil::add_worker().at_floor == Dungeon::now_floor) events().refresh_map();

@@ -66,8 +66,6 @@ enum class Research_result { done, not_offered, need_research_point, demand_unme
 
 // What can be researched, and how far this game has got. Every table is indexed by research number.
 struct Research {
-  static constexpr int room_research_count = tarnwick::room_research_count;
-
   static inline List<db_research_room> research_room_arr;
   static inline List<db_research_room_stat> research_room_stat_arr;
   static inline List<db_research_monster> research_monster_arr;

@@ -29,7 +29,7 @@ constexpr double cell_size = 50;
 constexpr double frame_width = 2;
 constexpr Colour open_frame = 0x009900;
 constexpr Colour blocked_frame = 0xFF0000;
-constexpr double portrait_top = 2;  // a monster's portrait keeps to the top, clear of its cost
+constexpr double portrait_top = 2;  // a monster's portrait keeps to the top, above its cost
 constexpr Colour tag_paper = 0xFFF4D8;
 constexpr Colour tag_edge = 0x6E4620;
 
@@ -73,16 +73,15 @@ void add_frame(Group& group, Colour colour) {
   group.add<Shape>().frame({0, 0, cell_size, cell_size}, colour, frame_width);
 }
 
-// The cost on a tag that hangs from the cell's lower right corner into the gap below it, so that it leaves
-// the portrait above it clear.
+// The cost on a tag in the cell's lower right corner, inside its frame.
 void add_cost_tag(Group& cell, int cost) {
   constexpr double padding = 4;
   constexpr double tag_height = 20;
-  constexpr double tag_bottom = cell_pitch.y - 1;  // 1 short of the next row
+  constexpr double inside = cell_size - frame_width;
   Shape& tag = cell.add<Shape>();
   Text_field& amount = cell.add_text(short_cost(cost), card_format, {.height = tag_height, .middle = true});
   const double width = amount.bounds().width + 2 * padding;
-  const Rect area{cell_size - width, tag_bottom - tag_height, width, tag_height};
+  const Rect area{inside - width, inside - tag_height, width, tag_height};
   tag.fill(area, tag_paper);
   tag.frame(area, tag_edge, 1);
   amount.move_to({area.x + padding, area.y - 1});  // figures sit low in their line

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-// The game's own rounding. Every result stops at the ends of `int` instead of overflowing.
+// The game's own rounding. Every result that would pass an end of `int` stops there instead.
 namespace tarnwick {
 
 // Drops the fraction, toward zero. What is not a number becomes 0.
@@ -29,8 +29,13 @@ inline int round_up(double value) {
 
 // A product and quotient of whole numbers, kept exact so that a half or a whole lands where the
 // mathematics puts it: in doubles, 17.5 can come out as 17.4999… and 7 as 7.000…1. Built up in the order
-// of the formula, `Exact{a} * a / (a + d) * (100 + bonus) / 100`; every step saturates far beyond `int`,
-// so a result still stops at the ends of `int` instead of overflowing.
+// of the formula, `Exact{a} * a / (a + d) * (100 + bonus) / 100`.
+//
+// It is exact while the numerator stays within ±(2^127 − 1), which any two factors of 64 bits keep, and
+// the denominator below 2^127. A step that would pass that stops at the end in its sign, and the result
+// is then still the right end of `int64_t` (and so of `int`) as long as all the divisors of the chain
+// multiply to less than 2^63: the value is beyond 2^127 / 2^63 for good. Past that the result is not to
+// be trusted. Every formula of the game divides by constants and by one sum of a few `int`s at most.
 class Exact {
  public:
   constexpr explicit Exact(std::int64_t whole) : numerator_(whole) {}

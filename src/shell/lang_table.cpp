@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "shell/catalogue_sizes.hpp"
 #include "shell/lang.hpp"
@@ -29,7 +30,7 @@ constexpr std::array goal_keys{"REPUTATION",
                                "ROOM_BUILD"};
 static_assert(goal_keys.size() == Main::game_goal_num);
 
-// The pages of each tutorial.
+// By tutorial, from the first: how many pages it has, whose texts are `IDS_TEXT_NEW_n_1` onward.
 constexpr std::array tutorial_pages{2, 4, 5, 4, 2, 2, 3, 3, 6, 6, 4, 7, 6, 3, 3, 4, 3, 2, 6, 5, 15, 4};
 static_assert(tutorial_pages.size() == Main::tutorial_count);
 
@@ -51,7 +52,7 @@ void Lang::fill(const std::function<std::string(const std::string& key)>& look_u
 #undef TEXT
 
   // Each list is named by its keys, so that a catalogue that outgrows its texts says which.
-  const auto numbered = [&](const char* stem, int last, int first = 1) {
+  const auto numbered = [&](std::string_view stem, int last, int first = 1) {
     Texts texts = Texts(last).named(stem);
     for (int n = first; n <= last; ++n) texts[n] = look_up(fmt::format("IDS_TEXT_{}_{}", stem, n));
     return texts;
@@ -79,12 +80,8 @@ void Lang::fill(const std::function<std::string(const std::string& key)>& look_u
   for (const char* goal : goal_keys) text_goal_arr.push(look_up(fmt::format("IDS_TEXT_{}", goal)));
 
   text_new_arr.clear();
-  for (int pages : tutorial_pages) {
-    Texts& tutorial = text_new_arr.push(Texts(pages));
-    const int number = text_new_arr.count();
-    for (int page = 1; page <= pages; ++page)
-      tutorial[page] = look_up(fmt::format("IDS_TEXT_NEW_{}_{}", number, page));
-  }
+  for (int pages : tutorial_pages)
+    text_new_arr.push(numbered(fmt::format("NEW_{}", text_new_arr.count() + 1), pages));
 }
 
 }  // namespace tarnwick

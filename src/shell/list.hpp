@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -12,6 +13,8 @@ namespace tarnwick {
 
 // Says which entry was asked of how long a list, the list's name where it has one, and what it holds.
 [[noreturn]] void throw_out_of_list(int index, int count, const char* name, const std::type_info& holds);
+// One lasting copy of each name that a list has been given, however it was spelled.
+const char* kept_name(std::string_view name);
 
 // A list counted from 1, as every catalogue and roster is: 0 is left free to mean "none".
 // It is indexed by a number or a code, and throws std::out_of_range on one that it does not hold. A list
@@ -26,8 +29,8 @@ class List {
   List(std::initializer_list<T> entries) : entries_(entries) {}
   explicit List(int count, const T& value = T{}) : entries_(static_cast<std::size_t>(count), value) {}
 
-  List&& named(const char* name) && {
-    name_ = name;
+  List&& named(std::string_view name) && {
+    name_ = kept_name(name);
     return std::move(*this);
   }
 
@@ -76,7 +79,7 @@ class List {
   }
 
   std::vector<T> entries_;
-  const char* name_ = nullptr;  // a literal
+  const char* name_ = nullptr;  // from kept_name
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "shell/build_settings.hpp"
 #include "shell/list.hpp"
+#include "shell/release.hpp"
 
 namespace tarnwick {
 
@@ -39,11 +40,6 @@ enum class Special_event {
   rate_prompt_stage = 16,  // counts the prompts shown, 0 to 3
   first_drop = 17,
 };
-
-// A release as one number that compares as releases do: 1.1.23 is 10123.
-constexpr int version_number(int major, int minor, int patch) {
-  return major * 10000 + minor * 100 + patch;
-}
 
 // The state of the game that no model owns: clock, resources, goals, one-time events, settings.
 struct Main {

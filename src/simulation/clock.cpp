@@ -31,7 +31,7 @@ void begin_day() {
   add_to(Main::game_day, 1);
   Dungeon::dungeon_reputation_count(Change::remove, Reputation_kind::decay);
   feed_monsters();
-  for (int pro = 1; pro <= Adv::profession_count; ++pro) {
+  for (int pro = 1; pro <= profession_count; ++pro) {
     if (Main::game_day >= Adv::adv_profession_time[pro]) Adv::adv_unlock_stat_arr[pro] = true;
   }
 }

@@ -34,7 +34,7 @@ Points sum(Points first, Points second) {
   return second > 0 ? std::numeric_limits<Points>::max() : -std::numeric_limits<Points>::max();
 }
 
-// `percent` of `amount`, rounded.
+// Worked out exactly and rounded once, halves up: in doubles a percentage can fall just short of a half.
 Points share(Points amount, Points percent) {
   return (Exact{amount} * percent / 100).rounded();
 }

@@ -96,7 +96,7 @@ bool fight_dog(db_adventurer& adv, Battle_sounds& sounds) {
 }
 
 void wound(db_adventurer& adv, int damage) {
-  adv.hp -= damage;
+  add_to(adv.hp, -static_cast<double>(damage));  // a trap may strike one that is dying already
   if (adv.hp <= 0) {
     adv.stat = Adv_stat::dying;
   } else if (is_shown(adv)) {

@@ -40,7 +40,7 @@ void add_title_button(Group& page, int number, const std::string& caption, Actio
 void add_version(Group& page) {
   constexpr double width = 160;
   const double height = Title_pic::btn_setup_lang.height();  // level with the language button
-  page.add_text(fmt::format("{}.{:02}.{:02}", Main::version_num_1, Main::version_num_2, Main::version_num_3),
+  page.add_text(title_release(version_number(Main::version_num_1, Main::version_num_2, Main::version_num_3)),
                 Text::textfo24_whi,
                 {Main::s_width - margin - width, Main::s_height - margin - height, width, height,
                  Align::right, Overflow::shrink, true});

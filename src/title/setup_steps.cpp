@@ -93,10 +93,11 @@ void Open_setting::add_control(Board& board, Point position, const std::string& 
                                Range range) {
   const auto move_by = [&](int step) {
     return [this, &value, step, range] {
-      if (!range.holds(value + step)) return;
-      Sud::play(Sud::cancel_sound);
-      value += step;
-      redraw();
+      if (range.holds(value + step)) {
+        Sud::play(Sud::cancel_sound);
+        value += step;
+      }
+      redraw();  // at its bound too
     };
   };
   add_arrows(board, position, name, move_by(-1), move_by(1));

@@ -54,14 +54,15 @@ void Function_a_click::add_speed_board(double x) {
   }
 }
 
-void Function_a_click::refresh() {
+void Function_a_click::refresh(bool held) {
+  sun_timer_pointer_->set_rotation(round_half_up(Exact{Main::game_timer} * 360 / Main::game_timer_day));
+  if (held) return;
   const std::array lit{Other_pic::speed_board_a_pic, Other_pic::speed_board_b_pic,
                        Other_pic::speed_board_c_pic};
   const int in_force = Main::speed_run_yn ? Main::run_speed : paused;
   for (int speed = paused; speed < std::ssize(lit); ++speed) {
     speed_spots_.at(speed)->set_picture(speed == in_force ? lit.at(speed) : Other_pic::cover_40_40_pic);
   }
-  sun_timer_pointer_->set_rotation(round_half_up(Exact{Main::game_timer} * 360 / Main::game_timer_day));
 }
 
 Panel& Function_a_click::open_holding(const Opener& opener) {

@@ -15,8 +15,9 @@ class Function_a_click : public Group {
   Panel& open_holding(const Opener& opener);
   bool holds_the_game() const { return holding_; }
 
-  // Lights the speed in force and turns the clock's hand.
-  void refresh();
+  // Turns the clock's hand and lights the speed in force. While something holds the game the spots stay
+  // as they were, so that a pause made meanwhile (by the goal banner) shows once the hold is gone.
+  void refresh(bool held = false);
 
  private:
   Bitmap& add_control(const Picture& picture, double x, Action action);

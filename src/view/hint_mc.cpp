@@ -14,7 +14,6 @@ namespace {
 constexpr int highest_no = 99'999;
 constexpr double lowest_icon = 80;  // the bottom of the first icon's slot, from the screen's bottom edge
 constexpr double icon_step = 45;
-constexpr double column_width = 45;  // from the tray's left edge to the screen's right edge
 
 Point place_of_icon(int slot) {
   return {0, Main::s_height - lowest_icon - icon_step * slot};
@@ -71,10 +70,6 @@ void Hint_mc::make_new_hint(Hint_kind kind, const std::string& text, int target,
 Group& Hint_mc::add_icon(int slot) {
   Group& icon = add_group(place_of_icon(slot), fmt::format("hint_{:05}", hint_order_[slot].no));
   draw_icon(icon, hint_order_[slot]);
-  // A room's picture is wider than the column, and moves in from the screen's edge.
-  if (const double overhang = icon.own_bounds().right() - column_width; overhang > 0) {
-    icon.move_to(place_of_icon(slot) - Point{overhang, 0});
-  }
   icon.on_click(with_sound(Sud::ok_sound, [this, slot] { read(slot); }));
   icon.on_right_click(with_sound(Sud::cancel_sound, [this, slot] { dismiss(slot); }));
   return icon;

@@ -47,7 +47,7 @@ Play_screen::Play_screen(Services services) : services_(std::move(services)) {
   keep(std::make_shared<Watching>(static_cast<Game_events&>(*this)));
 }
 
-void Play_screen::catch_up() {
+void Play_screen::catch_up(bool held) {
   if (const int floor = std::exchange(next_refresh_now_floor_, 0); floor > 0) {
     floors_->follow(followed_from_, floor);
     show_floor(floor);
@@ -60,7 +60,7 @@ void Play_screen::catch_up() {
     show_banner(Event_click::Mode::goals_completed);
     make_new_hint(Hint_kind::plain, Lang::text_goal_completed_dsc, 0, {});
   }
-  tool_bar_->refresh();
+  tool_bar_->refresh(held);
 }
 
 void Play_screen::room_active(Place place) {

@@ -27,7 +27,8 @@ class Play_screen : public Group, private Game_events {
   Function_a_click& tool_bar() { return *tool_bar_; }
 
   // At the end of each tick: makes the redraws that have been asked for, and announces met goals.
-  void catch_up();
+  // `held` says that something held the game on this tick.
+  void catch_up(bool held);
 
   // The notice of a failed auto-save.
   void tell_save_failed();

@@ -123,7 +123,6 @@ constexpr int dwarf_warrior = 14;
 
 // The adventurers in the dungeon, and their professions.
 struct Adv {
-  static constexpr int profession_count = tarnwick::profession_count;
   static_assert(profession_count == profession::dwarf_warrior);
   static constexpr int highest_idd = 100'000'000;  // after which numbers start again at 1
   static constexpr int adv_default_num_day = 60;   // regular entries a day, before reputation

@@ -14,7 +14,7 @@ struct Tastes {
   int new_floor;
 };
 
-constexpr Slots<Tastes, Adv::profession_count> tastes{{{
+constexpr Slots<Tastes, profession_count> tastes{{{
     {4, 0, 3, 6},
     {6, 0, 3, 2},
     {5, 0, 3, 5},

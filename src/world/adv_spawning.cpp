@@ -91,7 +91,7 @@ void set_strength(db_adventurer& adv, int lv) {
 void roll_item(db_adventurer& adv, int base_lv) {
   const int highest_star = round_up(Exact{base_lv} / lv_per_item_star);
   List<int> un_get_eq_arr;
-  for (int eq = 1; eq <= Equipment::item_count; ++eq) {
+  for (int eq = 1; eq <= item_count; ++eq) {
     if (Equipment::eq_arr[eq].star <= highest_star && Equipment::eq_stat_arr[eq].adv_stock_yn)
       un_get_eq_arr.push(eq);
   }

@@ -57,7 +57,7 @@ void Dungeon::set_dungeon_area_data(Change change, int floor, Room_kind kind) {
   const List<Effect_amount> effects = get_effect_arr(kind);
   if (floor < 1 || floor > max_floor || effects.empty()) return;
 
-  std::vector<std::pair<db_monster*, Monster::Hp_rate>> hp_rates;
+  std::vector<std::pair<db_monster*, double>> hp_rates;
   for (db_monster& monster : Monster::monster_arr) {
     if (monster.at_floor == floor) hp_rates.emplace_back(&monster, Monster::count_hp_rate(monster));
   }

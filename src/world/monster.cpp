@@ -127,14 +127,14 @@ int Monster::full_hp(const db_monster& monster) {
   return to_int(std::int64_t{monster.max_hp} + percent_of(monster.max_hp, bonus));
 }
 
-Monster::Hp_rate Monster::count_hp_rate(const db_monster& monster) {
-  return {monster.hp, full_hp(monster)};
+double Monster::count_hp_rate(const db_monster& monster) {
+  return static_cast<double>(monster.hp) / full_hp(monster);
 }
 
-void Monster::reset_hp(db_monster& monster, Hp_rate hp_rate) {
+void Monster::reset_hp(db_monster& monster, double hp_rate) {
   // Rounded down to 0, a monster would lie dead while its slot said that it lives.
-  const bool living = hp_rate.hp > 0;
-  monster.hp = living ? std::max(1, round_half_up(Exact{hp_rate.hp} * full_hp(monster) / hp_rate.full)) : 0;
+  const bool living = hp_rate > 0;
+  monster.hp = living ? std::max(1, round_half_up(hp_rate * full_hp(monster))) : 0;
 }
 
 int Monster::revival_wait(const db_monster& monster) {

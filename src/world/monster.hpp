@@ -73,8 +73,6 @@ struct db_monster_base_stat {
 
 // The player's monsters, their kinds and their talents.
 struct Monster {
-  static constexpr int kind_count = monster_kind_count;
-  static constexpr int talent_count = tarnwick::talent_count;
   static constexpr int highest_no = 100'000'000;  // after which numbers start again at 1
   static constexpr int starting_limit_monster = 999;
   static constexpr int starting_lv_limit = 10;
@@ -126,14 +124,11 @@ struct Monster {
   // `max_hp` with the bonuses of its title and of the area that it stands in.
   static int full_hp(const db_monster& monster);
 
-  // Around any change to those bonuses: take the monster's share of its full hit points before, and
-  // give it that share after, rounded from its exact value. Neither kills nor revives.
-  struct Hp_rate {
-    int hp = 0;
-    int full = 0;
-  };
-  static Hp_rate count_hp_rate(const db_monster& monster);
-  static void reset_hp(db_monster& monster, Hp_rate hp_rate);
+  // Around any change to those bonuses: take the monster's share of its full hit points before (a real
+  // number, `hp` / `full_hp`), and give it that share of its new full hit points after, rounded halves
+  // up. Neither kills nor revives.
+  static double count_hp_rate(const db_monster& monster);
+  static void reset_hp(db_monster& monster, double hp_rate);
 
   // The ticks that a dead monster waits, and what it then costs to bring it back.
   static int revival_wait(const db_monster& monster);

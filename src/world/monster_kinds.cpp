@@ -8,43 +8,83 @@ namespace {
 
 constexpr int starting_num = 9999;
 
+// A row of the catalogue, whose `no` is its place.
 struct Kind {
-  int no, star, hp, atk, def, hp_adv, atk_adv, def_adv;
-  List<int> talents;
-  int syn_class, syn_couple, syn_target, bone, soul, resentment;
+  int no = 0;
+  int star = 0;
+  int hp = 0;  // full, as it is made
+  int atk = 0;
+  int def = 0;
+  int hp_adv = 0;  // what each level adds
+  int atk_adv = 0;
+  int def_adv = 0;
+  List<int> talents;  // the candidates for its first
+  int syn_class = 0;
+  int syn_couple = 0;  // 0 for a kind that joins no further
+  int syn_target = 0;
+  int bone = 0;  // its price
+  int soul = 0;
+  int resentment = 0;
 };
 
 // clang-format off
 const List<Kind> kinds{
-//   no star hp atk def   per level       talents   synthesis   bone soul resentment
-    { 1, 1,  80, 10, 10, 10,  2,  1, { 7, 16, 34}, 1,  2,  3,  50, 200,   0},
-    { 2, 1,  80,  7, 13,  5,  1,  3, { 1,  9, 28}, 1,  1,  3,  90,  60,  20},
-    { 3, 2, 132, 14, 19, 20,  3,  5, { 9, 34, 42}, 2,  6, 19, 140, 260,  20},
-    { 4, 1,  80, 12,  8,  5,  2,  2, {25, 31, 46}, 1,  5,  6,  20,  80,  30},
-    { 5, 1,  80, 14,  6, 10,  2,  1, { 1,  3, 25}, 1,  4,  6,  30, 120,  20},
-    { 6, 2, 132, 20, 13, 20,  5,  3, { 5, 14, 41}, 2,  3, 19,  50, 200,  50},
-    { 7, 2, 120, 15, 15, 10,  4,  4, { 7, 14, 22}, 1,  8,  9,  50, 150,  60},
-    { 8, 2, 120, 13, 17, 15,  2,  5, { 1,  9, 40}, 1,  7,  9,  90, 160,  50},
-    { 9, 3, 172, 20, 23, 25,  5,  7, { 5, 10, 19}, 2, 12, 20, 150, 300, 110},
-    {10, 2, 120, 17, 13, 10,  5,  3, {16, 22, 28}, 1, 11, 12,  60, 140,  60},
-    {11, 2, 120, 10, 20, 15,  1,  6, { 7, 40, 46}, 1, 10, 12,  70, 130,  60},
-    {12, 3, 172, 24, 19, 25,  7,  5, { 3,  8, 22}, 2,  9, 20, 110, 290, 120},
-    {13, 3, 160, 13, 27, 25,  3,  7, { 3, 15, 19}, 1, 14, 15,  90, 160, 150},
-    {14, 3, 160, 25, 15, 20,  7,  4, {10, 40, 43}, 1, 13, 15,  70, 180, 150},
-    {15, 4, 212, 28, 25, 30,  9,  7, { 5, 17, 44}, 2, 18, 21, 160, 340, 300},
-    {16, 3, 160, 25, 15, 15,  9,  3, { 1, 29, 34}, 1, 17, 18,  30, 170, 160},
-    {17, 3, 160, 18, 22, 15,  5,  7, { 3, 25, 47}, 1, 16, 18,  50, 250, 140},
-    {18, 4, 212, 32, 21, 25, 11,  6, { 8, 10, 35}, 2, 15, 21,  80, 420, 300},
-    {19, 3, 184, 23, 23, 35,  6,  6, { 9, 20, 34}, 3,  0,  0, 190, 460,  70},
-    {20, 4, 224, 24, 32, 35,  6, 11,     {10, 35}, 3,  0,  0, 260, 590, 230},
-    {21, 5, 264, 38, 28, 40, 13,  8,     {11, 15}, 3,  0,  0, 240, 760, 600},
-    {22, 2, 120, 17, 13, 10,  5,  3, { 1,  3, 16}, 1, 23, 24, 100, 250,  30},
-    {23, 2, 120, 11, 19, 10,  3,  5, { 7, 22, 43}, 1, 22, 24, 250, 100,  30},
-    {24, 3, 172, 24, 19, 25,  7,  5, { 3,  9, 38}, 2, 27, 28, 350, 350,  60},
-    {25, 2, 120,  9, 21, 15,  2,  5, { 5,  7, 46}, 1, 26, 27,  20, 330,  30},
-    {26, 2, 120,  8, 22, 10,  3,  5, { 3, 23, 25}, 1, 25, 27, 200,  50,  50},
-    {27, 3, 172, 15, 28, 25,  4,  8, {14, 20, 26}, 2, 24, 28, 220, 380,  80},
-    {28, 4, 224, 22, 35, 35,  7, 10,     { 5, 44}, 3,  0,  0, 570, 730, 140},
+    {.no =  1, .star = 1, .hp =  80, .atk = 10, .def = 10, .hp_adv = 10, .atk_adv =  2, .def_adv =  1,
+     .talents = { 7, 16, 34},  .syn_class = 1, .syn_couple =  2, .syn_target =  3, .bone =  50, .soul = 200, .resentment =   0},
+    {.no =  2, .star = 1, .hp =  80, .atk =  7, .def = 13, .hp_adv =  5, .atk_adv =  1, .def_adv =  3,
+     .talents = { 1,  9, 28},  .syn_class = 1, .syn_couple =  1, .syn_target =  3, .bone =  90, .soul =  60, .resentment =  20},
+    {.no =  3, .star = 2, .hp = 132, .atk = 14, .def = 19, .hp_adv = 20, .atk_adv =  3, .def_adv =  5,
+     .talents = { 9, 34, 42},  .syn_class = 2, .syn_couple =  6, .syn_target = 19, .bone = 140, .soul = 260, .resentment =  20},
+    {.no =  4, .star = 1, .hp =  80, .atk = 12, .def =  8, .hp_adv =  5, .atk_adv =  2, .def_adv =  2,
+     .talents = {25, 31, 46},  .syn_class = 1, .syn_couple =  5, .syn_target =  6, .bone =  20, .soul =  80, .resentment =  30},
+    {.no =  5, .star = 1, .hp =  80, .atk = 14, .def =  6, .hp_adv = 10, .atk_adv =  2, .def_adv =  1,
+     .talents = { 1,  3, 25},  .syn_class = 1, .syn_couple =  4, .syn_target =  6, .bone =  30, .soul = 120, .resentment =  20},
+    {.no =  6, .star = 2, .hp = 132, .atk = 20, .def = 13, .hp_adv = 20, .atk_adv =  5, .def_adv =  3,
+     .talents = { 5, 14, 41},  .syn_class = 2, .syn_couple =  3, .syn_target = 19, .bone =  50, .soul = 200, .resentment =  50},
+    {.no =  7, .star = 2, .hp = 120, .atk = 15, .def = 15, .hp_adv = 10, .atk_adv =  4, .def_adv =  4,
+     .talents = { 7, 14, 22},  .syn_class = 1, .syn_couple =  8, .syn_target =  9, .bone =  50, .soul = 150, .resentment =  60},
+    {.no =  8, .star = 2, .hp = 120, .atk = 13, .def = 17, .hp_adv = 15, .atk_adv =  2, .def_adv =  5,
+     .talents = { 1,  9, 40},  .syn_class = 1, .syn_couple =  7, .syn_target =  9, .bone =  90, .soul = 160, .resentment =  50},
+    {.no =  9, .star = 3, .hp = 172, .atk = 20, .def = 23, .hp_adv = 25, .atk_adv =  5, .def_adv =  7,
+     .talents = { 5, 10, 19},  .syn_class = 2, .syn_couple = 12, .syn_target = 20, .bone = 150, .soul = 300, .resentment = 110},
+    {.no = 10, .star = 2, .hp = 120, .atk = 17, .def = 13, .hp_adv = 10, .atk_adv =  5, .def_adv =  3,
+     .talents = {16, 22, 28},  .syn_class = 1, .syn_couple = 11, .syn_target = 12, .bone =  60, .soul = 140, .resentment =  60},
+    {.no = 11, .star = 2, .hp = 120, .atk = 10, .def = 20, .hp_adv = 15, .atk_adv =  1, .def_adv =  6,
+     .talents = { 7, 40, 46},  .syn_class = 1, .syn_couple = 10, .syn_target = 12, .bone =  70, .soul = 130, .resentment =  60},
+    {.no = 12, .star = 3, .hp = 172, .atk = 24, .def = 19, .hp_adv = 25, .atk_adv =  7, .def_adv =  5,
+     .talents = { 3,  8, 22},  .syn_class = 2, .syn_couple =  9, .syn_target = 20, .bone = 110, .soul = 290, .resentment = 120},
+    {.no = 13, .star = 3, .hp = 160, .atk = 13, .def = 27, .hp_adv = 25, .atk_adv =  3, .def_adv =  7,
+     .talents = { 3, 15, 19},  .syn_class = 1, .syn_couple = 14, .syn_target = 15, .bone =  90, .soul = 160, .resentment = 150},
+    {.no = 14, .star = 3, .hp = 160, .atk = 25, .def = 15, .hp_adv = 20, .atk_adv =  7, .def_adv =  4,
+     .talents = {10, 40, 43},  .syn_class = 1, .syn_couple = 13, .syn_target = 15, .bone =  70, .soul = 180, .resentment = 150},
+    {.no = 15, .star = 4, .hp = 212, .atk = 28, .def = 25, .hp_adv = 30, .atk_adv =  9, .def_adv =  7,
+     .talents = { 5, 17, 44},  .syn_class = 2, .syn_couple = 18, .syn_target = 21, .bone = 160, .soul = 340, .resentment = 300},
+    {.no = 16, .star = 3, .hp = 160, .atk = 25, .def = 15, .hp_adv = 15, .atk_adv =  9, .def_adv =  3,
+     .talents = { 1, 29, 34},  .syn_class = 1, .syn_couple = 17, .syn_target = 18, .bone =  30, .soul = 170, .resentment = 160},
+    {.no = 17, .star = 3, .hp = 160, .atk = 18, .def = 22, .hp_adv = 15, .atk_adv =  5, .def_adv =  7,
+     .talents = { 3, 25, 47},  .syn_class = 1, .syn_couple = 16, .syn_target = 18, .bone =  50, .soul = 250, .resentment = 140},
+    {.no = 18, .star = 4, .hp = 212, .atk = 32, .def = 21, .hp_adv = 25, .atk_adv = 11, .def_adv =  6,
+     .talents = { 8, 10, 35},  .syn_class = 2, .syn_couple = 15, .syn_target = 21, .bone =  80, .soul = 420, .resentment = 300},
+    {.no = 19, .star = 3, .hp = 184, .atk = 23, .def = 23, .hp_adv = 35, .atk_adv =  6, .def_adv =  6,
+     .talents = { 9, 20, 34},  .syn_class = 3, .syn_couple =  0, .syn_target =  0, .bone = 190, .soul = 460, .resentment =  70},
+    {.no = 20, .star = 4, .hp = 224, .atk = 24, .def = 32, .hp_adv = 35, .atk_adv =  6, .def_adv = 11,
+     .talents = {10, 35},      .syn_class = 3, .syn_couple =  0, .syn_target =  0, .bone = 260, .soul = 590, .resentment = 230},
+    {.no = 21, .star = 5, .hp = 264, .atk = 38, .def = 28, .hp_adv = 40, .atk_adv = 13, .def_adv =  8,
+     .talents = {11, 15},      .syn_class = 3, .syn_couple =  0, .syn_target =  0, .bone = 240, .soul = 760, .resentment = 600},
+    {.no = 22, .star = 2, .hp = 120, .atk = 17, .def = 13, .hp_adv = 10, .atk_adv =  5, .def_adv =  3,
+     .talents = { 1,  3, 16},  .syn_class = 1, .syn_couple = 23, .syn_target = 24, .bone = 100, .soul = 250, .resentment =  30},
+    {.no = 23, .star = 2, .hp = 120, .atk = 11, .def = 19, .hp_adv = 10, .atk_adv =  3, .def_adv =  5,
+     .talents = { 7, 22, 43},  .syn_class = 1, .syn_couple = 22, .syn_target = 24, .bone = 250, .soul = 100, .resentment =  30},
+    {.no = 24, .star = 3, .hp = 172, .atk = 24, .def = 19, .hp_adv = 25, .atk_adv =  7, .def_adv =  5,
+     .talents = { 3,  9, 38},  .syn_class = 2, .syn_couple = 27, .syn_target = 28, .bone = 350, .soul = 350, .resentment =  60},
+    {.no = 25, .star = 2, .hp = 120, .atk =  9, .def = 21, .hp_adv = 15, .atk_adv =  2, .def_adv =  5,
+     .talents = { 5,  7, 46},  .syn_class = 1, .syn_couple = 26, .syn_target = 27, .bone =  20, .soul = 330, .resentment =  30},
+    {.no = 26, .star = 2, .hp = 120, .atk =  8, .def = 22, .hp_adv = 10, .atk_adv =  3, .def_adv =  5,
+     .talents = { 3, 23, 25},  .syn_class = 1, .syn_couple = 25, .syn_target = 27, .bone = 200, .soul =  50, .resentment =  50},
+    {.no = 27, .star = 3, .hp = 172, .atk = 15, .def = 28, .hp_adv = 25, .atk_adv =  4, .def_adv =  8,
+     .talents = {14, 20, 26},  .syn_class = 2, .syn_couple = 24, .syn_target = 28, .bone = 220, .soul = 380, .resentment =  80},
+    {.no = 28, .star = 4, .hp = 224, .atk = 22, .def = 35, .hp_adv = 35, .atk_adv =  7, .def_adv = 10,
+     .talents = { 5, 44},      .syn_class = 3, .syn_couple =  0, .syn_target =  0, .bone = 570, .soul = 730, .resentment = 140},
 };
 // clang-format on
 
@@ -75,7 +115,7 @@ void Monster::set_monster_base_data() {
 }
 
 List<db_monster_base_stat> Monster::starting_base_stats() {
-  List<db_monster_base_stat> stats(kind_count, {.num = starting_num + Main::key, .first_time = true});
+  List<db_monster_base_stat> stats(monster_kind_count, {.num = starting_num + Main::key, .first_time = true});
   for (int kind : starting_kinds) {
     stats[kind].can_use = true;
     stats[kind].first_time = false;

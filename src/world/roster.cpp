@@ -20,7 +20,7 @@ void set_pupil(Place place, int no) {
 }
 
 void relocate(db_monster& monster, Place place, int slot) {
-  const Monster::Hp_rate hp_rate = Monster::count_hp_rate(monster);
+  const double hp_rate = Monster::count_hp_rate(monster);
   move_to(monster, place);
   monster.at_order = slot;
   Monster::reset_hp(monster, hp_rate);
@@ -75,9 +75,13 @@ void place_monster(db_monster& monster, Place place, int slot) {
 }
 
 Cost instant_revival_cost(const db_monster& monster) {
-  // Half the price for each level, less the talent's percentage, and rounded only once.
-  const int discount = Func_talent::judge_talent_sort(Talent_sort::cheap_revival, monster);
-  return monster.price().times(std::int64_t{monster.lv} * (100 - discount), 2 * 100);
+  // Half the price for each level, less the talent's percentage, in doubles and in that order:
+  // 325 x 0.7 comes to 227.4999... and costs 227.
+  const double half_lv = monster.lv / 2.0;
+  const double kept = 1 - Func_talent::judge_talent_sort(Talent_sort::cheap_revival, monster) / 100.0;
+  const auto revival = [=](int price) { return round_half_up(price * half_lv * kept); };
+  const Cost price = monster.price();
+  return {revival(price.bone), revival(price.soul), revival(price.resentment)};
 }
 
 bool revive_monster(db_monster& monster, const Cost& cost) {

@@ -18,7 +18,7 @@ Rank rank_of(int title) {
 }
 
 void retitle(db_monster& monster, int title, int add_hp, double factor) {
-  const Monster::Hp_rate hp_rate = Monster::count_hp_rate(monster);
+  const double hp_rate = Monster::count_hp_rate(monster);
   monster.boss = title;
   monster.add_hp = add_hp;
   monster.atk = round_up(monster.atk * factor);

@@ -27,7 +27,7 @@ class Damaged_slots : public Slot_folder {
  protected:
   Damaged_slots() {
     start_new_game({.setting_dungeon_width = 6, .setting_dungeon_height = 5});
-    station(add_monster(3), {1, 2, 2});
+    station(add_monster(3), build(Room_kind::monster_room, {1, 2, 2}));
     add_adventurer({1, 3, 2});
     EXPECT_TRUE(Data::Save_game(1));  // a sound neighbour
   }
@@ -171,8 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Json& json) { set(json, "/monster_arr/1/talent_arr/2", talent_count + 1); }, "talent"},
         Json_damage{"with_a_monster_of_no_kind", [](Json& json) { set(json, "/monster_arr/1/pic", 0); },
                     "kind"},
-        Json_damage{"with_a_monster_in_a_third_slot",
-                    [](Json& json) { set(json, "/monster_arr/1/at_order", 3); }, "off the grid"},
+        Json_damage{"with_a_monster_in_a_second_slot_of_a_lair_of_one",
+                    [](Json& json) { set(json, "/monster_arr/1/at_order", 2); }, "slot that its room lacks"},
+        Json_damage{"with_a_record_that_lacks_a_field_of_its_release",
+                    [](Json& json) { json["monster_arr"][1].RemoveMember("hp"); }, "lacks \"hp\""},
         Json_damage{"with_two_monsters_of_one_number",
                     [](Json& json) {
                       rapidjson::Value copy(json["monster_arr"][1], json.GetAllocator());
@@ -190,7 +192,38 @@ INSTANTIATE_TEST_SUITE_P(
         Json_damage{"with_a_facility_off_the_grid", [](Json& json) { set(json, "/trap_arr/1/at_floor", 9); },
                     "facility"},
         Json_damage{"with_a_resource_overdrawn", [](Json& json) { set(json, "/resource_arr/1", 0); },
-                    "resource"}),
+                    "resource"},
+        Json_damage{"with_an_item_both_owned_and_in_the_pool",
+                    [](Json& json) { set(json, "/eq_stat_arr/3/have_yn", true); }, "two holders"},
+        Json_damage{"with_an_item_both_carried_and_in_the_pool",
+                    [](Json& json) { set(json, "/adv_arr/1/eq", 3); }, "two holders"},
+        Json_damage{"with_an_item_that_nobody_holds",
+                    [](Json& json) { set(json, "/eq_stat_arr/3/adv_stock_yn", false); }, "or none"},
+        Json_damage{"with_an_item_on_a_cell_that_nobody_placed",
+                    [](Json& json) { set(json, "/dungeon_arr/1/2/2/eq", 1); }, "nobody placed"},
+        Json_damage{"with_two_monsters_in_one_slot",
+                    [](Json& json) {
+                      rapidjson::Value copy(json["monster_arr"][1], json.GetAllocator());
+                      copy["no"] = 99;
+                      json["monster_arr"].PushBack(copy, json.GetAllocator());
+                    },
+                    "share a slot"},
+        Json_damage{"with_a_dog_of_more_points_than_its_kind",
+                    [](Json& json) { set(json, "/doggy_arr/1/atk", 21); }, "dog's numbers"},
+        Json_damage{"with_a_counter_below_0", [](Json& json) { set(json, "/room_build_num", -1); },
+                    "below 0"},
+        Json_damage{"with_a_reputation_below_its_lasting_part",
+                    [](Json& json) {
+                      set(json, "/now_ad_reputation", 50);
+                      set(json, "/dungeon_reputation", 49);
+                    },
+                    "lasting part"},
+        Json_damage{"with_more_force_than_can_be_counted",
+                    [](Json& json) {
+                      set(json, "/trap_limit_lv", std::numeric_limits<int>::max());
+                      set(json, "/trap_arr/1/lv", std::numeric_limits<int>::max());
+                    },
+                    "force"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 // States that play, or an older edition, can reach: each loads.
@@ -204,7 +237,7 @@ class Reachable_games : public Slot_folder, public testing::WithParamInterface<R
  protected:
   Reachable_games() {
     start_new_game({.setting_dungeon_width = 6, .setting_dungeon_height = 5});
-    station(add_monster(3), {1, 2, 2});
+    station(add_monster(3), build(Room_kind::monster_room, {1, 2, 2}));
     station(add_monster(1), build(Room_kind::training, {1, 3, 3}));
     build(Room_kind::kennel, {1, 4, 2});
   }
@@ -245,11 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reachable{"with_records_in_the_shapes_of_their_own_types",
                   [](Json& json) {
                     json["training_arr"][1].RemoveMember("lv");
-                    json["dungeon_arr"][1][3][3].RemoveMember("build_counter");
+                    json["trap_arr"][1].RemoveMember("target_no");
                   },
                   [] { EXPECT_EQ(Func::training_arr[1].lv, db_facility{}.lv); }},
-        Reachable{"whose_trainee_is_gone", [](Json& json) { set(json, "/training_arr/1/target_no", 999); },
-                  [] { EXPECT_EQ(Func::training_arr[1].target_no, 0); }}),
+        Reachable{"whose_trainee_is_lost", [](Json& json) { set(json, "/training_arr/1/target_no", 999); },
+                  [] { EXPECT_EQ(Func::training_arr[1].target_no, Monster::monster_arr[2].no); }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST(Unpacking, stops_at_its_limit_whatever_the_frame_claims) {

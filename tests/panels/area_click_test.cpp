@@ -209,6 +209,15 @@ TEST_F(Area_panel, trap_arrows_move_the_level_within_its_bounds_and_the_force_fo
   }
 }
 
+TEST_F(Area_panel, trap_arrows_rewrite_their_rows_texts_and_leave_the_rest_of_the_board_as_drawn) {
+  open(Room_kind::trap);
+  Dungeon::cell(room).eq = 1;  // which a drawing of the board anew would show
+  click_arrow(1, +1);
+  EXPECT_TRUE(shows_text(" Lv: 2"));
+  EXPECT_EQ(amounts().at(0), ":100");
+  EXPECT_FALSE(shows_text(Equipment::eq_arr[1].namee));
+}
+
 TEST_F(Area_panel, a_dog_row_counts_the_dogs_let_out_dead_or_alive_and_prices_their_revival) {
   struct Case {
     Room_kind kind;

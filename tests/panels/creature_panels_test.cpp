@@ -378,10 +378,13 @@ TEST_F(Creature_panels, PhonesAskForARatingAsTheReputationGrows) {
   Dungeon::dungeon_reputation = 250;
   open_roster();
   EXPECT_EQ(Main::sp_event_arr[Special_event::rate_prompt_stage], 1);
-  EXPECT_FALSE(shows("btn_creature_create.jpg"));  // the prompt stands in for the roster's board
+  EXPECT_TRUE(shows("btn_creature_create.jpg"));  // the prompt lies over the roster's board, which stays
+  EXPECT_EQ(covers().back(), 0.1);
+  const std::size_t prompt_cover = covers().size();
   click("btn_cancel.png");
   EXPECT_TRUE(Main::rank_yn);
-  EXPECT_TRUE(shows("btn_creature_create.jpg"));  // and then it is back
+  EXPECT_EQ(covers().size(), prompt_cover - 1);
+  EXPECT_TRUE(shows("btn_creature_create.jpg"));
   click("btn_creature_create.jpg");
   click("btn_cancel.png");
   EXPECT_EQ(Main::sp_event_arr[Special_event::rate_prompt_stage], 1);

@@ -143,7 +143,7 @@ class Synthesis_panel_texts : public Synthesis_panel, public testing::WithParamI
 };
 
 TEST_P(Synthesis_panel_texts, FitTheSmallScreen) {
-  for (int kind = 1; kind <= Monster::kind_count; ++kind) add_monster(kind, 30 + kind);
+  for (int kind = 1; kind <= monster_kind_count; ++kind) add_monster(kind, 30 + kind);
   grant_title(Monster::monster_arr[3], 1);
   open();
   for (int page = 1; page <= 3; ++page) {

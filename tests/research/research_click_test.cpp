@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 #include "catalogue/room.hpp"
 #include "shell/arithmetic.hpp"
 #include "shell/lang.hpp"
@@ -139,6 +143,30 @@ TEST_F(Research_panel, PagesOutliveAChangeOfTab) {
   EXPECT_FALSE(shows("research_upgrade_1.png"));
   click("btn_arrow_l.png");
   EXPECT_TRUE(shows("research_upgrade_1.png"));
+}
+
+// The tag keeps inside the cell's frame, two units wide, and below the cell's middle.
+TEST_F(Research_panel, EachCostStandsRightAlignedInTheLowerPartOfItsCell) {
+  open();
+  for (const Research_sort sort : {Research_sort::room, Research_sort::monster, Research_sort::upgrade}) {
+    click(fmt::format("sort{}", static_cast<int>(sort)));
+    std::optional<Rect> cell;
+    int costs = 0;
+    for (const Shown& shown : game().tree()) {
+      if (shown.picture == "shop_item_block.png") cell = shown.area;
+      const bool figure = shown.text && !shown.text->empty() && std::ranges::all_of(*shown.text, [](char c) {
+                            return std::isdigit(c) || c == 'K';
+                          });
+      if (!cell || !figure || shown.area.x < cell->x || shown.area.x >= cell->right()) continue;
+      SCOPED_TRACE(fmt::format("tab {}, cost {}", static_cast<int>(sort), *shown.text));
+      ++costs;
+      EXPECT_GE(shown.area.y, cell->centre().y);
+      EXPECT_LE(shown.area.bottom(), cell->bottom() - 2);
+      EXPECT_LE(shown.area.right(), cell->right() - 2);
+      EXPECT_GE(shown.area.right(), cell->right() - 10);
+    }
+    EXPECT_EQ(costs, std::min(15, Research::offered(sort).count()));
+  }
 }
 
 // Every research of every catalogue, on its card on the smallest screen.

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "catalogue/facility.hpp"
@@ -15,7 +14,6 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using Researching = Fresh_game;
 
 std::vector<int> on_offer(Research_sort sort) {
@@ -37,15 +35,8 @@ int research_everything(Research_sort sort) {
 }
 
 TEST_F(Researching, OffersComeCheapestFirst) {
-  // Every kind that the player makes and does not start with, by the star that sets its cost, then by number.
-  std::vector<int> kinds;
-  for (const db_monster& kind : Monster::monster_base_arr) {
-    if (kind.syn_class == 1 && std::ranges::count(Monster::starting_kinds, kind.sortt) == 0)
-      kinds.push_back(kind.sortt);
-  }
-  std::ranges::stable_sort(kinds, {}, [](int kind) { return Monster::monster_base_arr[kind].star; });
-  ASSERT_GT(kinds.size(), 2U);
-  EXPECT_THAT(on_offer(Research_sort::monster), ElementsAreArray(kinds));
+  EXPECT_THAT(on_offer(Research_sort::monster),
+              ElementsAre(4, 5, 7, 8, 10, 11, 22, 23, 25, 26, 13, 14, 16, 17));
   EXPECT_THAT(on_offer(Research_sort::room), ElementsAre(1, 2, 3, 4, 5, 6, 26, 29, 49));
   Research::research(Research_sort::room, 1);
   Research::research(Research_sort::room, 6);
@@ -89,18 +80,27 @@ TEST_F(Researching, CanUnlockEveryRoomThatHasATab) {
     EXPECT_EQ(Room::area_stat_arr[room.no].can_use, room.sortt != 0) << room.namee;
 }
 
+// 15, 60, 135, 240 and 375 points for one to five stars, whether the kind is ever offered or not.
+TEST_F(Researching, PricesEachMonsterKindByItsStars) {
+  std::vector<int> prices;
+  for (const db_research_monster& row : Research::research_monster_arr) prices.push_back(row.research_point);
+  EXPECT_THAT(prices, ElementsAre(15, 15, 60, 15, 15, 60, 60, 60, 135, 60, 60, 135, 135, 135, 240, 135, 135,
+                                  240, 135, 240, 375, 60, 60, 135, 60, 60, 135, 240));
+}
+
 TEST_F(Researching, CanUnlockEveryMonsterThatIsNotJoinedFromOthers) {
-  int price = 0;  // 15 points a star, squared
-  for (int kind : on_offer(Research_sort::monster))
-    price += 15 * Monster::monster_base_arr[kind].star * Monster::monster_base_arr[kind].star;
-  EXPECT_EQ(research_everything(Research_sort::monster), price);
+  EXPECT_EQ(research_everything(Research_sort::monster), 2 * 15 + 8 * 60 + 4 * 135);
+  std::vector<int> usable;
   for (const db_monster& kind : Monster::monster_base_arr) {
-    EXPECT_EQ(Monster::monster_base_stat_arr[kind.sortt].can_use, kind.syn_class == 1) << kind.namee;
+    if (Monster::monster_base_stat_arr[kind.sortt].can_use) usable.push_back(kind.sortt);
   }
+  EXPECT_THAT(usable, ElementsAre(1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 22, 23, 25, 26));
 }
 
 TEST_F(Researching, UpgradesStopAtTheirHighestLevels) {
-  research_everything(Research_sort::upgrade);
+  // Every level of an upgrade costs the same: 10 x 10, 10 x 100, 20 x 18, 20 x 30, 20 x 30, 10 x 50, 15 x 95,
+  // 5 x 10 and 5 x 10.
+  EXPECT_EQ(research_everything(Research_sort::upgrade), 4685);
   EXPECT_EQ(Work_devil::work_devil_arr.count(), 11);
   EXPECT_EQ(Main::now_ad_reputation, 1000);
   EXPECT_EQ(Monster::lv_limit, 100);

@@ -31,6 +31,8 @@ TEST(Arithmetic, ExactQuotientsStopAtTheEnds) {
   constexpr std::int64_t widest = INT64_MAX;
   EXPECT_EQ((Exact{widest} * widest * widest / 3).rounded(), widest);
   EXPECT_EQ((Exact{-widest} * widest * widest / 3).rounded(), -widest);
+  // Stopped at the end, and divided again by less than 2^63 in all: still beyond the end.
+  EXPECT_EQ((Exact{widest} * widest * 2 / INT_MAX / INT_MAX).rounded(), widest);
   EXPECT_EQ(round_half_up(Exact{widest} * 2 / 4), INT_MAX);
   EXPECT_EQ(round_up(Exact{7} / 0), INT_MAX);
   EXPECT_EQ(round_up(Exact{-7} / 0), INT_MIN);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "shell/lang.hpp"
+#include "shell/release.hpp"
+#include "widgets/message_update.hpp"
 
 namespace tarnwick {
 namespace {
@@ -18,7 +20,6 @@ namespace {
 using Keys = std::multiset<std::string>;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-using testing::IsSubsetOf;
 
 constexpr std::array suffixes{"en", "zh_tw", "zh_cn"};
 
@@ -66,9 +67,9 @@ std::vector<std::pair<std::string, int>> releases_noted_in(const pugi::xml_docum
   return releases;
 }
 
-TEST(Change_notes, tell_the_same_releases_in_every_language_and_only_those_that_the_game_asks_for) {
-  const std::set<std::string> asked_for{"1.0101", "1.0103", "1.0104", "1.0105", "1.0109",
-                                        "1.0117", "1.0118", "1.0119", "1.0121", "1.0122"};
+TEST(Change_notes, tell_the_same_releases_in_every_language_and_those_that_the_game_asks_for) {
+  std::set<std::string> asked_for;
+  for (const int release : releases_with_notes) asked_for.insert(notes_release(release));
   std::vector<std::pair<std::string, int>> english;
   for (const char* suffix : suffixes) {
     const std::string path = fmt::format("{}/update/update_{}.xml", TARNWICK_SOURCE_DIR, suffix);
@@ -81,7 +82,7 @@ TEST(Change_notes, tell_the_same_releases_in_every_language_and_only_those_that_
     const auto releases = releases_noted_in(file);
     std::set<std::string> numbers;
     for (const auto& [release, count] : releases) numbers.insert(release);
-    EXPECT_THAT(numbers, IsSubsetOf(asked_for));
+    EXPECT_EQ(numbers, asked_for);
     if (english.empty()) english = releases;
     EXPECT_THAT(releases, ElementsAreArray(english));
   }

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "build/work_orders.hpp"
 #include "catalogue/equipment.hpp"
 #include "catalogue/room_contents.hpp"
+#include "shell/arithmetic.hpp"
 #include "world/adv.hpp"
 #include "world/monster.hpp"
 #include "world/work_devil.hpp"
@@ -40,7 +43,7 @@ class Audit {
     check_force();
     check_items();
     for (int floor = 1; floor <= Dungeon::max_floor; ++floor) check_floor_effects(floor);
-    for (const Place place : all_places()) check_area(place);
+    for (const Place place : places_) check_area(place);
     check_monsters();
     check_facilities();
     check_orders();
@@ -66,17 +69,17 @@ class Audit {
 
   void check_force() {
     const auto let_out = [](const db_doggy& dog) { return dog.open_yn; };
-    int force = count_in(Doggy::doggy_arr, let_out) + 2 * count_in(Doggy::doggy_2_arr, let_out) +
-                5 * Trap::fear_trap_arr.count();
-    for (const db_monster& monster : Monster::monster_arr) force += monster.star * monster.lv;
+    std::int64_t force = count_in(Doggy::doggy_arr, let_out) + 2 * count_in(Doggy::doggy_2_arr, let_out) +
+                         5 * Trap::fear_trap_arr.count();
+    for (const db_monster& monster : Monster::monster_arr) force += std::int64_t{monster.star} * monster.lv;
     for (const db_facility& trap : Trap::trap_arr) force += trap.lv;
-    for (const db_facility& trap : Trap::flame_trap_arr) force += 2 * trap.lv;
-    compare(Dungeon::dungeon_force, force, "the force");
+    for (const db_facility& trap : Trap::flame_trap_arr) force += 2 * std::int64_t{trap.lv};
+    compare(Dungeon::dungeon_force, to_int(force), "the force");  // which stops at the end of int
   }
 
   void check_items() {
     int reputation = 0;
-    for (int eq = 1; eq <= Equipment::item_count; ++eq) {
+    for (int eq = 1; eq <= item_count; ++eq) {
       const db_equipment_stat& item = Equipment::eq_stat_arr[eq];
       const int carriers = count_in(Adv::adv_arr, [&](const db_adventurer& adv) { return adv.eq == eq; });
       compare(carriers + item.have_yn + item.adv_stock_yn, 1, "the number of an item's holders");
@@ -90,15 +93,18 @@ class Audit {
   }
 
   void check_floor_effects(int floor) {
-    for (int code = 1; code <= effect_count; ++code) {
-      int sum = 0;
-      Dungeon::for_each_place(floor, [&](Place place) {
-        if (Dungeon::cell(place).room_hp > 0) sum += Dungeon::room_at(place).effect(Effect{code});
-      });
-      Dungeon::for_each_place(floor, [&](Place place) {
-        compare(Dungeon::cell(place).*db_dungeon::floor_field(Effect{code}), sum, "a floor effect", place);
-      });
-    }
+    std::array<int, effect_count + 1> sums{};
+    Dungeon::for_each_place(floor, [&](Place place) {
+      if (Dungeon::cell(place).room_hp <= 0) return;
+      for (int code = 1; code <= effect_count; ++code)
+        sums[code] += Dungeon::room_at(place).effect(Effect{code});
+    });
+    Dungeon::for_each_place(floor, [&](Place place) {
+      for (int code = 1; code <= effect_count; ++code) {
+        compare(Dungeon::cell(place).*db_dungeon::floor_field(Effect{code}), sums[code], "a floor effect",
+                place);
+      }
+    });
   }
 
   void check_area(Place place) {
@@ -139,7 +145,7 @@ class Audit {
       living += monster.alive() ? 1 : 0;
     }
     int flags = 0;
-    for (const Place place : all_places()) {
+    for (const Place place : places_) {
       flags += count_in(Dungeon::cell(place).have_monster_yn_arr, std::identity{});
     }
     compare(flags, living, "the number of flagged slots");
@@ -148,7 +154,7 @@ class Audit {
   // `records` holds `wanted(contents)` for each room, together and in slot order, and no others.
   void check_records(const auto& records, auto wanted) {
     int total = 0;
-    for (const Place place : all_places(true)) {
+    for (const Place place : places_and_spare_) {
       const int count = wanted(contents_of(Dungeon::cell(place).area_sort));
       const int first = count > 0 ? records.find(is_at(place)) : 0;
       for (int slot = 1; slot <= count; ++slot) {
@@ -195,7 +201,7 @@ class Audit {
 
   void check_orders() {
     const std::vector<Place> reserved = wanted_reservations();
-    for (const Place place : all_places(true)) {
+    for (const Place place : places_and_spare_) {
       const db_dungeon& cell = Dungeon::cell(place);
       const bool site = cell.build_stat == Build_stat::ordered || cell.build_stat == Build_stat::building;
       compare(count_in(Build_click::work_order_arr, is_at(place)), site, "the number of orders", place);
@@ -224,7 +230,7 @@ class Audit {
   // Returns how many stand.
   int check_unique(Room_kind kind, Place kept) {
     const auto holds = [&](Place place) { return Dungeon::cell(place).area_sort == kind; };
-    const int standing = count_in(all_places(), holds);
+    const int standing = count_in(places_, holds);
     const int ordered =
         count_in(Build_click::work_order_arr, [&](const auto& order) { return order.content == kind; });
     compare(standing, holds(kept), "the number of thrones or cores");
@@ -250,6 +256,9 @@ class Audit {
             "the number of regular adventurers");
   }
 
+  // Asked for again and again, and the same all through one audit.
+  const std::vector<Place> places_ = all_places();
+  const std::vector<Place> places_and_spare_ = all_places(true);
   std::string findings_;
 };
 

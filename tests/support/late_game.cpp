@@ -87,7 +87,7 @@ void furnish(Room_kind kind) {
     facility.running_time = random_pick(period_of(contents.facility, facility));
   }
   for (int slot = 1; slot <= contents.monster_slots; ++slot) {
-    station(add_monster(random_pick(Monster::kind_count), random_pick(Monster::lv_limit)), place, slot);
+    station(add_monster(random_pick(monster_kind_count), random_pick(Monster::lv_limit)), place, slot);
   }
   // A room that is shut on all sides holds its visitors for a fight to the death.
   const bool fighting = contents.monster_slots > 0 && !is_training(contents.facility);
@@ -95,7 +95,7 @@ void furnish(Room_kind kind) {
 }
 
 void lay_out_items() {
-  for (int eq = 1; eq <= Equipment::item_count / 2; ++eq) {
+  for (int eq = 1; eq <= item_count / 2; ++eq) {
     own_item(eq);
     place_item(eq, place_of(Trap::trap_arr[eq]));
   }
@@ -115,8 +115,8 @@ void start_late_game(int tenths) {
   Main::game_day = 200;
   Main::limit_adv = 50 * tenths;
   Adv::adv_lv_type = 6;  // by the day, so that a smaller dungeon meets adventurers just as strong
-  Adv::adv_unlock_stat_arr = List<bool>(Adv::profession_count, true);
-  Main::pro_event_arr = List<int>(Adv::profession_count, 1);
+  Adv::adv_unlock_stat_arr = List<bool>(profession_count, true);
+  Main::pro_event_arr = List<int>(profession_count, 1);
   upgrade(Upgrade::depth, floors - Dungeon::limit_floor);
   upgrade(Upgrade::level_cap, 18);
   upgrade(Upgrade::workers, round_half_up(1.1 * tenths) - 1);

@@ -8,18 +8,36 @@
 #include "menu/data.hpp"
 #include "platform/random.hpp"
 #include "simulation/simulation.hpp"
+#include "support/books.hpp"
 #include "support/new_game.hpp"
 #include "world/events.hpp"
 
 namespace tarnwick {
 namespace {
 
-constexpr int ticks_played = 2 * 24;
+// A day and a half at double speed is more than enough to pass both a dusk and a dawn from any moment.
+constexpr int most_passes = 3 * Main::game_timer_day / 2 / 2;
 
 [[noreturn]] void broken(const char* what, const std::string& why = {}) {
   std::fprintf(stderr, "%s %s\n", what, why.c_str());
   std::abort();
 }
+
+// Unwatched but for the saves that each dusk and dawn asks for, every one of which must be accepted.
+class Saving_watch : public Game_events {
+ public:
+  void auto_save_due() override {
+    std::string why;
+    if (!Data::read_game(Data::state_json(), &why))
+      broken("an auto-save of a game that was loaded failed:", why);
+    ++saves_;
+  }
+
+  int saves() const { return saves_; }
+
+ private:
+  int saves_ = 0;
+};
 
 }  // namespace
 
@@ -36,10 +54,19 @@ bool feed_loader(std::string_view json) {
 
   init_vars_2();
   Data::Load_game(game);
-  Game_events quiet;
-  const Watching watching(quiet);
+  if (const auto books = books_balance(); !books)
+    broken("a game that was loaded does not balance:", books.message());
+  Saving_watch watch;
+  const Watching watching(watch);
   Simulation simulation;
-  for (int tick = 0; tick < ticks_played; ++tick) simulation.pass();
+  Main::run_speed = 2;
+  for (int pass = 0; pass < most_passes && watch.saves() < 2; ++pass) {
+    simulation.pass();
+    if (const auto books = books_balance(); !books)
+      broken("a game that was loaded and played does not balance:", books.message());
+  }
+  Main::run_speed = 1;
+  if (watch.saves() < 2) broken("a game that was loaded passed no dusk and dawn");
 
   std::string why;
   if (!Data::read_game(Data::state_json(), &why))

@@ -88,7 +88,7 @@ void man_a_room() {
   const int index = random_roll(50) ? any_monster() : 0;
   db_monster& monster = index != 0
                             ? Monster::monster_arr[index]
-                            : add_monster(random_pick(Monster::kind_count), random_pick(Monster::lv_limit));
+                            : add_monster(random_pick(monster_kind_count), random_pick(Monster::lv_limit));
   if (monster.alive()) place_monster(monster, place, random_pick(slots));
   Dungeon::cell(place).open_dir_yn_arr[random_pick(4)] = false;
 }
@@ -135,7 +135,7 @@ void research_something() {
 }
 
 void lay_out_an_item() {
-  const int eq = random_pick(Equipment::item_count);
+  const int eq = random_pick(item_count);
   const Place place = any_place();
   if (!Dungeon::room_at(place).setup_yn) return;
   if (Equipment::eq_stat_arr[eq].adv_stock_yn) own_item(eq);

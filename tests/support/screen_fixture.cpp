@@ -53,8 +53,12 @@ void Screen_test::set_speed(int speed) {
 }
 
 int Screen_test::read_tutorials() {
+  // A tutorial asked for comes on screen at the next tick, as does the one after it.
   int pages = 0;
-  for (; shows("tutorial"); ++pages) click("devilking.png");
+  for (tick(); shows("tutorial"); ++pages) {
+    click("devilking.png");
+    tick();
+  }
   return pages;
 }
 

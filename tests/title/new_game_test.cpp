@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "shell/lang.hpp"
 #include "shell/main_state.hpp"
 #include "support/screen_test.hpp"
 #include "support/title_clicks.hpp"
@@ -33,6 +36,25 @@ TEST_F(New_game_test, TheWizardsChoicesMakeTheGame) {
   EXPECT_EQ(Dungeon::terrain_content_arr, (List<int>{35, 40, 15, 10}));
   EXPECT_EQ(Main::game_goal_arr, chosen.setting_game_goal_arr);
   EXPECT_EQ(Main::game_goal_num_arr, chosen.setting_game_goal_num_arr);
+}
+
+// Silent, and the board is taken down and drawn again all the same.
+TEST_F(New_game_test, AnArrowOfTheFirstStepAtItsBoundOnlyDrawsTheBoardAgain) {
+  launch();
+  click("btn_1");
+  for (int i = 0; i < 6; ++i) click("adj_minu_adv_force");
+  const auto node_of = [this](const std::string& name) {
+    const std::vector<Shown> all = game().tree();
+    const auto found = std::ranges::find(all, name, &Shown::name);
+    return found == all.end() ? nullptr : found->node;
+  };
+  const Node* arrow = node_of("adj_minu_adv_force");
+  sounds();
+
+  click("adj_minu_adv_force");
+  EXPECT_TRUE(shows_text(Lang::text_adv_force_arr[1]));
+  EXPECT_TRUE(sounds().empty());
+  EXPECT_NE(node_of("adj_minu_adv_force"), arrow);
 }
 
 TEST_F(New_game_test, StoneTakesWhatTheOtherTerrainsLeave) {

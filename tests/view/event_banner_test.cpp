@@ -45,5 +45,20 @@ TEST_F(Event_banner_test, CompletedGoalsWaitForTheCoreBanner) {
   EXPECT_TRUE(shows("hint_00001"));
 }
 
+TEST_F(Event_banner_test, APauseUnderAHoldingPanelShowsOnTheBarOnceTheHoldIsGone) {
+  launch_game();
+  set_speed(1);
+  click("btn_research.jpg");
+  Main::make_goal_stat = Goal_stat::met;
+  tick(banner_ticks + 2);
+  ASSERT_FALSE(Main::speed_run_yn);
+  EXPECT_TRUE(shows("speed_board_b.jpg"));  // as the player left it, under the panel's cover
+  EXPECT_FALSE(shows("speed_board_a.jpg"));
+
+  click("btn_cancel.png");
+  EXPECT_TRUE(shows("speed_board_a.jpg"));
+  EXPECT_FALSE(shows("speed_board_b.jpg"));
+}
+
 }  // namespace
 }  // namespace tarnwick

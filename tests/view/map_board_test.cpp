@@ -42,9 +42,9 @@ TEST_F(Map_board_test, AClickOnAWorkerOpensTheAreaBeneathIt) {
       << place;
 }
 
-// Of the two stubs beside a doorway in a side wall, the lower is as long as the upper, and so reaches a
-// wall's thickness past the tile's lower edge.
-TEST_F(Map_board_test, ASideDoorwaysStubsAreEquallyLong) {
+// The lower stub beside a doorway in a side wall reaches a wall's thickness past the tile's lower edge, so
+// that such a tile stands that much taller than one walled all round; one that stopped at the edge would not.
+TEST_F(Map_board_test, ASideDoorwaysLowerStubReachesAWallPastTheTile) {
   launch_game();
   const int floor = Dungeon::now_floor;
   build(Room_kind::open_floor, {floor, 4, 2});

@@ -39,7 +39,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, Notification_tray_test,
 
 class Notification_icon_test : public Screen_test {};
 
-TEST_F(Notification_icon_test, EveryKindKeepsToTheScreen) {
+// Each click reaches its icon, since the first box comes on screen only at the next tick.
+TEST_F(Notification_icon_test, TwoClickedBetweenTicksOpenTwoLayers) {
+  launch_game();
+  events().make_new_hint(Hint_kind::plain, "first", 0, {});
+  events().make_new_hint(Hint_kind::plain, "second", 0, {});
+  tick(25);
+  const Point first = area_of("hint_00001").centre();
+  const Point second = area_of("hint_00002").centre();
+  game().click(second);
+  game().click(first);  // which has taken the place of the second
+  EXPECT_FALSE(shows("btn_ok.png"));
+
+  tick();
+  EXPECT_EQ(count("btn_ok.png"), 2);
+  EXPECT_FALSE(shows("hint_00001"));
+  EXPECT_FALSE(shows("hint_00002"));
+  EXPECT_EQ(texts().back(), "first");
+}
+
+// A room's picture is a little wider than the column and runs up to the screen's edge.
+TEST_F(Notification_icon_test, EveryKindStandsAtTheTraysLeftEdge) {
   launch_game({.platform = Platform::desktop, .screen = {800, 600}});
   const std::array<std::pair<Hint_kind, int>, 5> posted{{{Hint_kind::plain, 0},
                                                          {Hint_kind::item_stolen, 1},
@@ -49,11 +69,7 @@ TEST_F(Notification_icon_test, EveryKindKeepsToTheScreen) {
   for (const auto& [kind, target] : posted) events().make_new_hint(kind, "news", target, {});
   tick(25);
 
-  for (int no = 1; no <= 5; ++no) {
-    const Rect icon = area_of(fmt::format("hint_{:05}", no));
-    EXPECT_LE(icon.right(), 800) << no;
-    EXPECT_GT(icon.x, area_of("scale_bar.png").x - 20) << no;
-  }
+  for (int no = 1; no <= 5; ++no) EXPECT_EQ(area_of(fmt::format("hint_{:05}", no)).x, 800 - 45) << no;
 }
 
 }  // namespace

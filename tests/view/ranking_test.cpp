@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <utility>
+
 #include "platform/shape.hpp"
+#include "platform/text_field.hpp"
 #include "shell/lang.hpp"
 #include "support/screen_test.hpp"
 #include "world/dungeon.hpp"
@@ -34,28 +38,54 @@ TEST_F(Ranking_test, PagesThroughTheThirteenRecords) {
   EXPECT_TRUE(sounds().empty());
 }
 
-// Each record is a bar of three cells: a picture, a name in a field 220 wide and a number in one 67 wide.
-TEST_F(Ranking_test, NamesAndNumbersKeepToTheirCells) {
-  launch_game();
-  open_ranking();
-  const std::vector<Shown> shown = game().tree();
+// Each record is a bar of three cells, between lines 2 thick at 0, 40, 260 and 328: a picture, a name in a
+// field 220 wide and a number in one 67 wide. The fields run over the lines; the texts must not, in any
+// language. Returns how many records it found.
+int check_records(const std::vector<Shown>& shown) {
   int records = 0;
   for (const Shown& bar : shown) {
     if (dynamic_cast<const Shape*>(bar.node) == nullptr || bar.area.width != 330) continue;
-    std::vector<Rect> fields;
+    std::vector<const Shown*> fields;
     for (const Shown& text : shown) {
-      if (text.text && bar.area.contains(text.area.centre())) fields.push_back(text.area);
+      if (text.text && bar.area.contains(text.area.centre())) fields.push_back(&text);
     }
-    ASSERT_EQ(fields.size(), 2U);
-    const Rect& name = fields[0];
-    const Rect& number = fields[1];
-    EXPECT_EQ(name.width, 220);
-    EXPECT_EQ(number.width, 67);
-    EXPECT_GE(name.x, bar.area.x + 42) << "past the picture's cell";
-    EXPECT_LE(number.right(), bar.area.right() - 2) << "inside the frame";
+    if (fields.empty()) continue;  // no goal in this slot
     ++records;
+    SCOPED_TRACE(*fields[0]->text);
+    EXPECT_EQ(fields.size(), 2U);
+    if (fields.size() != 2) continue;
+    // Where the letters stand, from the bar's left edge.
+    const auto ink = [&](const Shown& text) {
+      const auto& field = dynamic_cast<const Text_field&>(*text.node);
+      const double left = text.area.x + field.indent() - bar.area.x;
+      return std::pair{left, left + field.layout().width()};
+    };
+    EXPECT_EQ(fields[0]->area.width, 220);
+    EXPECT_EQ(fields[1]->area.width, 67);
+    const auto [name_left, name_right] = ink(*fields[0]);
+    const auto [number_left, number_right] = ink(*fields[1]);
+    EXPECT_GE(name_left, 42);
+    EXPECT_LE(name_right, 260);
+    EXPECT_GE(number_left, 262);
+    EXPECT_LE(number_right, 328);
   }
-  EXPECT_GE(records, 6) << "a page of scores, and the goals of this game";
+  return records;
+}
+
+TEST_F(Ranking_test, NamesAndNumbersKeepToTheirCells) {
+  for (const std::string locale : {"en", "zh-TW", "zh-CN"}) {
+    SCOPED_TRACE(locale);
+    launch_game({.locale = locale});
+    std::fill(Main::game_goal_arr.begin(), Main::game_goal_arr.end(), Goal::reputation);
+    Main::game_goal_num_arr[1] = 999'999'999;  // the widest number
+    open_ranking();
+    int records = 0;
+    for (int page = 1; page <= 3; ++page) {
+      records += check_records(game().tree());
+      click("btn_arrow_r.png");
+    }
+    EXPECT_EQ(records, 3 * goal_slot_count + 13) << "the goals on every page, and every score once";
+  }
 }
 
 // The name is the dungeon's own, which goes with the game into its saves.

@@ -1,7 +1,9 @@
 #include "catalogue/effect.hpp"
+#include "platform/clock.hpp"
 #include "shell/lang.hpp"
 #include "support/screen_test.hpp"
 #include "widgets/boxes.hpp"
+#include "widgets/message_update.hpp"
 
 namespace tarnwick {
 namespace {
@@ -22,15 +24,29 @@ class Message_boxes_test : public Screen_test {
 
 TEST_F(Message_boxes_test, ChangeNotesShowTheNewestReleaseFirst) {
   launch_game();
-  boxes().Msg_update.show_notes_since(10104);
+  const int since = releases_with_notes[2];
+  boxes().Msg_update.show_notes_since(since);
   tick(3);  // the file is read
-  EXPECT_EQ(read_all(),
-            (Strings{"1.0122:", "1.0121:", "1.0119:", "1.0118:", "1.0117:", "1.0109:", "1.0105:"}));
+  Strings newest_first;
+  for (const int release : releases_with_notes) {
+    if (release > since) newest_first.insert(newest_first.begin(), notes_release(release) + ":");
+  }
+  ASSERT_GE(newest_first.size(), 2U);
+  EXPECT_EQ(read_all(), newest_first);
+}
+
+TEST_F(Message_boxes_test, EachReleaseAskedForHasItsOwnBoardWhileTheNotesAreRead) {
+  launch_game();
+  boxes().Msg_update.show_notes_since(10104);
+  run_tick();  // before the file is read
+  EXPECT_EQ(count("board_1.png"), 7);
+  EXPECT_FALSE(shows("btn_ok.png"));
+  EXPECT_TRUE(boxes().hold_the_game());
 }
 
 TEST_F(Message_boxes_test, ChangeNotesOfTheLatestReleaseAreNone) {
   launch_game();
-  boxes().Msg_update.show_notes_since(10122);
+  boxes().Msg_update.show_notes_since(releases_with_notes.back());
   tick(3);
   EXPECT_FALSE(shows("btn_ok.png"));
 }

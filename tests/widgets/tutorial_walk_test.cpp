@@ -102,6 +102,7 @@ class Tutorial_walk : public Screen_test, public testing::WithParamInterface<Siz
   // control that it is meant for.
   void read(Tutorial tutorial) {
     SCOPED_TRACE(fmt::format("tutorial {}", number_of(tutorial)));
+    tick();  // it comes on screen
     ASSERT_TRUE(shows("tutorial"));
     const Lang::Texts& pages = Lang::text_new_arr[tutorial];
     ASSERT_TRUE(shows_text(pages[1]));

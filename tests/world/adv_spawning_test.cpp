@@ -2,7 +2,6 @@
 
 #include <map>
 #include <set>
-#include <vector>
 
 #include "catalogue/equipment.hpp"
 #include "support/fresh_game.hpp"
@@ -12,7 +11,6 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using Arrivals = Fresh_game;
 
 db_adventurer& admit(bool regular_yn = false) {
@@ -61,26 +59,54 @@ TEST_F(Arrivals, StrengthIsScaledByTheDifficultyBeforeItGrows) {
   }
 }
 
+// Each profession's strength at one and a half times, where halves round up, and its bone and star.
+TEST_F(Arrivals, EachProfessionComesWithItsOwnStrength) {
+  start_new_game({.setting_adv_force = 3});
+  Adv::adv_unlock_stat_arr = List<bool>(profession_count, true);
+  Adv::adv_lv_type = 0;  // levels 0 to 10, and so no items
+  const struct {
+    int star, hp, atk, def, hp_adv, atk_adv, def_adv, bone;
+  } professions[]{
+      {1, 20, 10, 10, 5, 1, 2, 80},   {2, 25, 13, 11, 6, 2, 1, 90},   {2, 18, 15, 8, 4, 3, 3, 90},
+      {2, 27, 14, 17, 6, 2, 1, 90},   {2, 18, 11, 9, 5, 2, 2, 90},    {2, 22, 12, 13, 5, 2, 3, 90},
+      {3, 37, 22, 15, 14, 5, 2, 100}, {3, 28, 24, 13, 9, 4, 5, 100},  {3, 35, 19, 22, 10, 4, 3, 100},
+      {3, 30, 20, 18, 10, 3, 4, 100}, {3, 33, 22, 20, 11, 3, 5, 100}, {4, 50, 30, 25, 15, 5, 5, 100},
+      {2, 25, 12, 12, 7, 2, 2, 90},   {3, 40, 20, 21, 12, 4, 5, 100},
+  };
+  const auto scaled = [](int value) { return (3 * value + 1) / 2; };
+  std::set<int> seen;
+  for (int n = 0; n < 1000; ++n) {
+    const db_adventurer& adv =
+        Adv::get_adv_data(n % 4 == 0 ? Adv_kind::dwarf : Adv_kind::entrance, Dungeon::entrance);
+    const auto& row = professions[adv.pro - 1];
+    SCOPED_TRACE(adv.pro);
+    EXPECT_EQ(adv.sortt, adv.pro >= 13 ? Adv_kind::dwarf : Adv_kind::entrance);
+    EXPECT_THAT((std::array{adv.star, adv.bone}), ElementsAre(row.star, row.bone));
+    EXPECT_THAT((std::array{adv.max_hp, adv.atk, adv.def}),
+                ElementsAre(scaled(row.hp) + scaled(row.hp_adv) * adv.lv,
+                            scaled(row.atk) + scaled(row.atk_adv) * adv.lv,
+                            scaled(row.def) + scaled(row.def_adv) * adv.lv));
+    seen.insert(adv.pro);
+  }
+  EXPECT_EQ(seen.size(), 14U);
+}
+
 TEST_F(Arrivals, ItemsLeaveThePoolWithTheirCarriersAndReturnWithThem) {
   const auto in_the_pool = [] {
     return std::ranges::count(Equipment::eq_stat_arr, true, &db_equipment_stat::adv_stock_yn);
   };
-  std::vector<int> one_star;  // but the player's
-  for (int eq = 2; eq <= Equipment::item_count; ++eq) {
-    if (Equipment::eq_arr[eq].star == 1) one_star.push_back(eq);
-  }
-  const int pooled = Equipment::item_count - 1;
   std::multiset<int> carried;
   for (int n = 0; n < 6000; ++n) {
     if (const int eq = admit(n % 2 == 0).eq; eq > 0) carried.insert(eq);
   }
-  EXPECT_THAT(carried, ElementsAreArray(one_star)) << "each once, and only those for the first level";
-  EXPECT_EQ(in_the_pool(), pooled - std::ssize(one_star));
+  // Each once, and only the one-star items, but the first, which the player owns.
+  EXPECT_THAT(carried, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10));
+  EXPECT_EQ(in_the_pool(), 20);
   EXPECT_EQ(Adv::normal_adv_num, 3000);
 
   Adv::trace_idd = 17;
   Adv::clear_adv();
-  EXPECT_EQ(in_the_pool(), pooled);
+  EXPECT_EQ(in_the_pool(), 29);
   EXPECT_EQ(Adv::normal_adv_num, 0);
   EXPECT_EQ(Adv::trace_idd, 0);
   EXPECT_TRUE(Adv::floor_people_no_arr[1].empty());

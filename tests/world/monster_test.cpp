@@ -8,6 +8,7 @@
 #include "support/fresh_game.hpp"
 #include "world/adv.hpp"
 #include "world/roster.hpp"
+#include "world/titles.hpp"
 
 namespace tarnwick {
 namespace {
@@ -117,8 +118,8 @@ TEST_F(Monsters, LearnMoreForATalentRoundedHalfUp) {
   EXPECT_EQ(monster.expp, 57);  // 56.5, which doubles take for less
 }
 
-// Both are worked out exactly and rounded once.
-TEST_F(Monsters, RevivalPricesFallWithTheirTalentAndRiseWithTheirLevel) {
+// Worked out exactly and rounded once.
+TEST_F(Monsters, OwnRevivalPricesFallWithTheirTalent) {
   db_monster& monster = plain_monster();
   monster.lv = 20;
   for (int discount : {30, 50, 80}) {
@@ -128,9 +129,27 @@ TEST_F(Monsters, RevivalPricesFallWithTheirTalentAndRiseWithTheirLevel) {
       monster.bone = price;
       const int after_talent = (2 * price * (100 - discount) + 100) / 200;
       ASSERT_EQ(Monster::revival_cost(monster).bone, after_talent) << price << " less " << discount;
-      const int at_once = (2 * price * monster.lv * (100 - discount) + 200) / 400;
-      ASSERT_EQ(instant_revival_cost(monster).bone, at_once) << price << " less " << discount;
     }
+  }
+}
+
+// The card's price, bone x (level / 2) x (1 - discount / 100), in doubles and in that order.
+TEST_F(Monsters, RevivalsAtOnceCostHalfThePricePerLevelLessTheTalent) {
+  struct Case {
+    int bone, lv, discount, cost;
+  };
+  const Case cases[] = {
+      {50, 13, 30, 227},                                 // 325 x 0.7 is 227.4999... in doubles
+      {50, 13, 0, 325},  {50, 1, 0, 25},  {1, 1, 0, 1},  // a half, up
+      {3, 11, 50, 8},    {5, 11, 50, 14}, {300, 20, 80, 600},
+  };
+  db_monster& monster = plain_monster();
+  for (const Case& c : cases) {
+    Monster::monster_talent_arr.push({.sortt = Talent_sort::cheap_revival, .num = c.discount});
+    monster.talent_arr[1] = Monster::monster_talent_arr.count();
+    monster.bone = c.bone;
+    monster.lv = c.lv;
+    EXPECT_EQ(instant_revival_cost(monster).bone, c.cost) << c.bone << " at level " << c.lv;
   }
 }
 
@@ -145,14 +164,22 @@ TEST_F(Monsters, TheFirstLevelAndTheFirstLevel30AreExplainedOnce) {
   EXPECT_EQ(heard.hints[1].text, "IDS_TEXT_HINT_CREATURE_LV_SYN");
 }
 
-TEST_F(Monsters, KeepTheExactShareOfTheirHitPointsAcrossAChangeOfBonus) {
+TEST_F(Monsters, KeepTheirShareOfHitPointsInDoublesAcrossAChangeOfBonus) {
   db_monster& monster = plain_monster();
   monster.max_hp = 20;
   monster.hp = 14;
-  const Monster::Hp_rate share = Monster::count_hp_rate(monster);
+  const double share = Monster::count_hp_rate(monster);
   monster.add_hp = 125;
   Monster::reset_hp(monster, share);
-  EXPECT_EQ(monster.hp, 32);  // 14 / 20 of 45 is 31.5, which doubles take for less
+  EXPECT_EQ(monster.hp, 31);  // 0.7 x 45 is 31.4999... in doubles
+
+  // A last boss at 58 of 400 loses its title and keeps 0.145 x 100, which doubles take for 14.4999...
+  monster.max_hp = 100;
+  grant_title(monster, last_boss_title);
+  monster.hp = 58;
+  clear_title(last_boss_title);
+  EXPECT_EQ(Monster::full_hp(monster), 100);
+  EXPECT_EQ(monster.hp, 14);
 }
 
 TEST_F(Monsters, LosingABonusNeitherKillsNorRevives) {
@@ -160,7 +187,7 @@ TEST_F(Monsters, LosingABonusNeitherKillsNorRevives) {
   for (int hp : {0, 1}) {
     monster.add_hp = 300;
     monster.hp = hp;
-    const Monster::Hp_rate share = Monster::count_hp_rate(monster);
+    const double share = Monster::count_hp_rate(monster);
     monster.add_hp = 0;
     Monster::reset_hp(monster, share);
     EXPECT_EQ(monster.hp, hp);

@@ -1,4 +1,4 @@
-"""The thirty items of equipment, from the humblest to the grandest."""
+"""The items of equipment, in the order of their numbers: the humblest first, and any new one last."""
 
 from arms import blood_cup, buckler, fist, sword, war_hammer
 from emblems import (bolt, bone, closed_book, cog, drop, eye, feathered_wings, flame, gem, heart, hourglass,
