@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "menu/rapidjson.hpp"
@@ -115,21 +117,32 @@ class Out {
     writer_.EndArray();
   }
   // The largest part of a late game by far, so it is spelt out here rather than value by value.
+  // It is written into room made for the longest text that it can be, a piece at a time.
   void write(Known_areas& known) {
+    constexpr std::string_view yes = ",true";
+    constexpr std::string_view no = ",false";
+    // ",[false" and "]" around its rows, and ",[0" and "]" around its columns.
+    const std::size_t column = 8 + static_cast<std::size_t>(known.height()) * no.size();
+    const std::size_t floor = 4 + static_cast<std::size_t>(known.width()) * column;
     std::string& text = scratch_;
-    text.clear();
-    text += '[';
-    for (int floor = 0; floor < known.floor_count(); ++floor) {
-      text += floor == 0 ? "[0" : ",[0";
+    text.resize(2 + static_cast<std::size_t>(known.floor_count()) * floor);
+    char* at = text.data();
+    const auto put = [&at](std::string_view piece) {
+      std::memcpy(at, piece.data(), piece.size());
+      at += piece.size();
+    };
+    *at++ = '[';
+    for (int floor_no = 0; floor_no < known.floor_count(); ++floor_no) {
+      put(floor_no == 0 ? "[0" : ",[0");
       for (int x = 1; x <= known.width(); ++x) {
-        text += ",[false";
-        for (int y = 1; y <= known.height(); ++y) text += known.knows({floor, x, y}) ? ",true" : ",false";
-        text += ']';
+        put(",[false");
+        for (int y = 1; y <= known.height(); ++y) put(known.knows({floor_no, x, y}) ? yes : no);
+        *at++ = ']';
       }
-      text += ']';
+      *at++ = ']';
     }
-    text += ']';
-    writer_.RawValue(text.data(), text.size(), rapidjson::kArrayType);
+    *at++ = ']';
+    writer_.RawValue(text.data(), static_cast<std::size_t>(at - text.data()), rapidjson::kArrayType);
   }
   template <Record T>
   void write(T& record) {
