@@ -55,8 +55,8 @@ std::shared_ptr<const Saved_game>& noted_reset() {
 bool write_slot(int slot, const std::filesystem::path& path, Saved_game& game) {
   const std::string json = game_to_json(game);
   // The last line of defence against a state that the loader's checks missed: it costs this save, and
-  // the slot keeps the game that it held. A slot of this release lacks no key and no field, so nothing of
-  // a reset is read into: the check needs no copy of it, nor anything that the game thread may change.
+  // the slot keeps the game that it held. A slot of this release lacks no key and no field, so it is read
+  // into a bare state: the check needs no copy of a reset.
   if (std::string why; !Data::read_game(json, Saved_game{}, &why)) {
     fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
                why);
@@ -113,8 +113,14 @@ Save_worker::Ticket start_saving(int slot) {
   const std::string name = Dungeon::dungeon_name;
   const std::string time = label_time();
   auto game = std::make_shared<Saved_game>(capture(name, time));
-  const Save_worker::Ticket ticket =
-      save_worker().start([slot, path = slot_path(slot), game] { return write_slot(slot, path, *game); });
+  const Save_worker::Ticket ticket = save_worker().start([slot, path = slot_path(slot), game] {
+    try {
+      return write_slot(slot, path, *game);
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "The game was not saved in slot {}: {}\n", slot, failure.what());  // out of memory
+      return false;
+    }
+  });
   pending_labels()[ticket] = {slot, {Slot_status::saved, name, time, Lang::which_lang}};
   return ticket;
 }

@@ -74,7 +74,8 @@ constexpr bool null_placeholder =
 
 class Out {
  public:
-  explicit Out(Json_writer& writer) : writer_(writer) {}
+  // `buffer` is the one that `writer` writes into.
+  Out(Json_writer& writer, rapidjson::StringBuffer& buffer) : writer_(writer), buffer_(buffer) {}
 
   void operator()(const char* name, auto&& value, int /*since*/ = since::first_edition) {
     writer_.Key(name);
@@ -116,17 +117,18 @@ class Out {
     for (T& entry : entries) write(entry);
     writer_.EndArray();
   }
-  // The largest part of a late game by far, so it is spelt out here rather than value by value.
-  // It is written into room made for the longest text that it can be, a piece at a time.
+  // The largest part of a late game by far, so it is spelt out here rather than value by value, straight
+  // into room made at the end of the text for the longest that it can be.
   void write(Known_areas& known) {
     constexpr std::string_view yes = ",true";
     constexpr std::string_view no = ",false";
     // ",[false" and "]" around its rows, and ",[0" and "]" around its columns.
     const std::size_t column = 8 + static_cast<std::size_t>(known.height()) * no.size();
     const std::size_t floor = 4 + static_cast<std::size_t>(known.width()) * column;
-    std::string& text = scratch_;
-    text.resize(2 + static_cast<std::size_t>(known.floor_count()) * floor);
-    char* at = text.data();
+    const std::size_t room = 2 + static_cast<std::size_t>(known.floor_count()) * floor;
+    writer_.RawValue("", 0, rapidjson::kArrayType);  // what stands before a value, and nothing more
+    char* const start = buffer_.Push(room);
+    char* at = start;
     const auto put = [&at](std::string_view piece) {
       std::memcpy(at, piece.data(), piece.size());
       at += piece.size();
@@ -142,7 +144,7 @@ class Out {
       *at++ = ']';
     }
     *at++ = ']';
-    writer_.RawValue(text.data(), static_cast<std::size_t>(at - text.data()), rapidjson::kArrayType);
+    buffer_.Pop(room - static_cast<std::size_t>(at - start));
   }
   template <Record T>
   void write(T& record) {
@@ -165,7 +167,7 @@ class Out {
   }
 
   Json_writer& writer_;
-  std::string scratch_;
+  rapidjson::StringBuffer& buffer_;
 };
 
 // Reading
@@ -330,8 +332,9 @@ void In::read(const Json_value& json, Known_areas& known) {
   }
 }
 
-// Builds the document as the text is parsed, and stops the parse where it nests deeper than the format goes,
-// so that no reader after it recurses too deep: one pass, where a scan of the depth and a parse took two.
+// Builds the document as the text is parsed, and stops the parse where it nests deeper than the format goes:
+// one pass, where a scan of the depth and a parse took two. It is told of each array and object before the
+// parser steps into it, so that neither the parser nor any reader after it recurses deeper than that.
 class Depth_limited {
  public:
   explicit Depth_limited(rapidjson::Document& document) : document_(document) {}
@@ -386,7 +389,7 @@ void parse_slot(std::string_view json, rapidjson::Document& document) {
     rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> text(bytes);
     Depth_limited handler(into);
     rapidjson::Reader reader;
-    parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(text, handler).IsError();
+    parsed = !reader.Parse(text, handler).IsError();
     too_deep = handler.too_deep();
     return parsed;
   };
@@ -415,7 +418,7 @@ std::string game_to_json(Saved_game& game) {
   static std::atomic<std::size_t> last_size = std::size_t{1} << 20;
   rapidjson::StringBuffer buffer(nullptr, last_size + last_size / 8);
   Json_writer writer(buffer);
-  Out out(writer);
+  Out out(writer, buffer);
   writer.StartObject();
   saved_keys([&](const char* name, auto member, auto& /*live*/, int /*since*/) { out(name, game.*member); });
   writer.EndObject();

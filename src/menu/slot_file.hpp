@@ -18,10 +18,13 @@ std::filesystem::path slot_path(int slot);
 
 // The most that a slot may unpack to.
 constexpr std::size_t unpacked_limit = std::size_t{2} << 30;
-// The most that a slot file may hold, packed. The largest game that the wizard and the research allow,
-// 100 by 100 areas on 100 floors with 200 adventurers who know all of them, unpacks to about 1.9 GB and packs
-// at least 40 to 1; the late game of the benchmark unpacks to 20 MB and packs to 0.1 MB.
-constexpr std::size_t packed_limit = std::size_t{64} << 20;
+// The most that a slot file may hold, packed; a larger one is refused before it is read. The largest game
+// that the wizard and the research allow, 100 by 100 areas on 102 floors and the 200 adventurers of the
+// starting limit each with a map of them all, unpacks to about 2.1 GB (cells of 870 bytes, maps of 6.2 MB),
+// about as much as `unpacked_limit` lets a slot hold. Maps whose every area is a toss of a coin pack 11 to
+// 1, and the rest of a slot packs far better, so a slot that could load packs into an eighth of that limit.
+// The late game of the benchmark unpacks to 20 MB and packs to 0.1 MB.
+constexpr std::size_t packed_limit = unpacked_limit / 8;
 
 // One zstd frame with its checksum.
 std::string pack(std::string_view json);
