@@ -44,16 +44,18 @@ bool changed_slot(const fs::path& path, const std::function<void(std::string& js
 
 // Its keys in another order: the label last, the language after the name and the time.
 bool label_last(const fs::path& path) {
-  rapidjson::Document game = state_document();
+  const rapidjson::Document game = state_document();
   rapidjson::Document reordered(rapidjson::kObjectType);
   auto& memory = reordered.GetAllocator();
-  for (auto& member : game.GetObject()) {
+  const auto copy = [&](const rapidjson::Value& name, const rapidjson::Value& value) {
+    reordered.AddMember(rapidjson::Value(name, memory), rapidjson::Value(value, memory), memory);
+  };
+  for (const auto& member : game.GetObject()) {
     const std::string_view key(member.name.GetString(), member.name.GetStringLength());
-    if (key != "which_lang" && key != "save_name" && key != "save_time")
-      reordered.AddMember(member.name, member.value, memory);
+    if (key != "which_lang" && key != "save_name" && key != "save_time") copy(member.name, member.value);
   }
   for (const char* key : {"save_time", "save_name", "which_lang"})
-    reordered.AddMember(rapidjson::StringRef(key), game[key], memory);
+    copy(rapidjson::Value(rapidjson::StringRef(key)), game[key]);
   write_bytes(path, pack(to_json(reordered)));
   return true;
 }
