@@ -84,7 +84,9 @@ class Label_reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Labe
 Slot_label read_label(const std::filesystem::path& path) {
   Input_file file(path);
   if (file.state() == Read_result::absent) return {};
-  if (file.state() == Read_result::failed) return {.status = Slot_status::damaged};
+  // As the loader would refuse it.
+  if (file.state() == Read_result::failed || file.size() > packed_limit)
+    return {.status = Slot_status::damaged};
   Frame_stream stream(file);
   Slot_label label{.status = Slot_status::saved};
   Label_reader handler(label);

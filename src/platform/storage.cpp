@@ -1,11 +1,13 @@
 #include "platform/storage.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +88,15 @@ int create_beside(const fs::path& path, fs::path& beside) {
   return -1;
 }
 
+// Whether the process that the fresh part of a name made by `create_beside` names is still running. Older
+// releases wrote beside a slot under its name and ".new" alone, which names none.
+bool writer_lives(const std::string& fresh_part) {
+  int pid = 0;
+  const auto [end, failed] = std::from_chars(fresh_part.data(), fresh_part.data() + fresh_part.size(), pid);
+  if (failed != std::errc() || end == fresh_part.data() || *end != '-' || pid <= 1) return false;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 const fs::path& storage_folder() {
@@ -130,14 +141,16 @@ bool write_file_atomically(const fs::path& path, std::string_view bytes, std::st
 
 void clear_stale_writes(const fs::path& path) {
   const std::string stem = path.filename().string() + ".";
-  const std::time_t stale_before = std::time(nullptr) - 60;
+  // No save takes this long, even on the busiest disk.
+  const std::time_t stale_before = std::time(nullptr) - 600;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(stem) || !name.ends_with(beside_suffix)) continue;
     struct stat status {};
     if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-    if (status.st_mtime < stale_before) ::unlink(entry.path().c_str());
+    if (status.st_mtime < stale_before || !writer_lives(name.substr(stem.size())))
+      ::unlink(entry.path().c_str());
   }
 }
 

@@ -18,8 +18,8 @@ void set_storage_folder(std::filesystem::path folder);
 [[nodiscard]] bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                                          std::string& why);
 
-// Removes what `write_file_atomically` left beside `path` when it was stopped half way: regular files
-// only, and none that is younger than a minute, which another copy of the game may still be writing.
+// Removes what `write_file_atomically` left beside `path` when it was stopped half way: regular files only,
+// and none that another copy of the game, still running, may be writing.
 void clear_stale_writes(const std::filesystem::path& path);
 
 enum class Read_result { read, absent, failed };

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -43,6 +45,9 @@ TEST_F(Interrupted_saves, always_leave_a_loadable_slot) {
 
     EXPECT_TRUE(Data::check_slot(1)) << "after kill " << kill;
   }
+  // What the writers left beside the slot is gone at the next start.
+  Data::init_vars();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace

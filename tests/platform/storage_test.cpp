@@ -1,6 +1,8 @@
 #include "platform/storage.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -87,25 +89,36 @@ INSTANTIATE_TEST_SUITE_P(
                                  "create the folder"}),
     [](const auto& test) { return std::string(test.param.what); });
 
+// A process that has ended, and been reaped.
+std::string ended_process() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return std::to_string(child);
+}
+
 // What a write that was stopped left behind goes at the next start; a write of another copy of the game
-// that may still be under way, anything that is not a regular file and any other file stay.
+// that is still running, anything that is not a regular file and any other file stay.
 TEST_F(Storage, stale_writes_are_cleared_and_nothing_else) {
   const auto lay = [&](const std::string& name, bool old) {
     const fs::path path = folder / name;
     write_bytes(path, "half a save");
     if (old) fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
   };
-  lay("tarnwick_s_1.json.zst.new", true);             // as older releases named it
-  lay("tarnwick_s_1.json.zst.4242-0-17.new", true);   // as this one does
-  lay("tarnwick_s_1.json.zst.4242-1-18.new", false);  // under way
-  lay("tarnwick_s_2.json.zst.4242-2-19.new", true);   // of another slot
+  const std::string running = std::to_string(getpid());
+  const std::string ended = ended_process();
+  lay("tarnwick_s_1.json.zst.new", false);                       // as older releases named it
+  lay("tarnwick_s_1.json.zst." + ended + "-0-17.new", false);    // its writer is gone
+  lay("tarnwick_s_1.json.zst." + running + "-1-18.new", true);   // too old to be under way
+  lay("tarnwick_s_1.json.zst." + running + "-2-19.new", false);  // under way
+  lay("tarnwick_s_2.json.zst." + ended + "-3-20.new", false);    // of another slot
   lay("tarnwick_s_1.json.zst.old", true);
   fs::create_symlink(outside, folder / "tarnwick_s_1.json.zst.link.new");
   clear_stale_writes(slot);
-  EXPECT_EQ(
-      names_in(folder),
-      (std::set<std::string>{"tarnwick_s_1.json.zst.4242-1-18.new", "tarnwick_s_2.json.zst.4242-2-19.new",
-                             "tarnwick_s_1.json.zst.old", "tarnwick_s_1.json.zst.link.new"}));
+  EXPECT_EQ(names_in(folder),
+            (std::set<std::string>{"tarnwick_s_1.json.zst." + running + "-2-19.new",
+                                   "tarnwick_s_2.json.zst." + ended + "-3-20.new",
+                                   "tarnwick_s_1.json.zst.old", "tarnwick_s_1.json.zst.link.new"}));
   EXPECT_EQ(file_bytes(outside), "not the game's");
 }
 
