@@ -92,8 +92,8 @@ const Slot_kind kinds[]{
      },
      Taken::damaged},
     {"larger_than_any_save",
-     [](auto& path, auto&) {
-       write_bytes(path, "");
+     [](auto& path, auto& sound) {
+       fs::copy_file(sound, path);               // whose label could be read
        fs::resize_file(path, packed_limit + 1);  // sparse, so it costs nothing
        return true;
      },
