@@ -51,7 +51,8 @@ std::shared_ptr<const Saved_game>& noted_reset() {
   return state;
 }
 
-// The part of a save that runs on the worker: it touches nothing that the game thread may change.
+// The part of a save that runs on the worker. It reads only its own copy of the game and the catalogues,
+// which the game thread rebuilds only once the saves in flight are done.
 bool write_slot(int slot, const std::filesystem::path& path, Saved_game& game) {
   const std::string json = game_to_json(game);
   // The last line of defence against a state that the loader's checks missed: it costs this save, and
