@@ -163,7 +163,25 @@ class First_evening : public Screen_test, public testing::WithParamInterface<Eve
     tick(a_look);
     note_the_first_entry();
     man_the_new_lairs();
+    revive_the_fallen();
     read();
+  }
+
+  // Revives each fallen monster at once, on its card, as the king's last lessons say.
+  void revive_the_fallen() {
+    if (Monster::monster_arr.find([](const db_monster& one) { return !one.alive(); }) == 0) return;
+    click("btn_function.jpg");
+    click("btn_creature.jpg");
+    for (int no = 1; no <= Monster::monster_arr.count(); ++no) {
+      const std::string row = fmt::format("creature_{:03}", no);
+      if (Monster::monster_arr[no].alive() || !shows(row)) continue;
+      click_row(row);
+      click("btn_creature_revive.jpg");
+      if (!Monster::monster_arr[no].alive()) click("btn_ok.png");  // the word that the price is short
+      click("btn_cancel.png");
+    }
+    click("btn_cancel.png");
+    set_speed(1);
   }
 
   static int lairs_standing() {
