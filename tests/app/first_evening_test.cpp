@@ -121,6 +121,7 @@ class First_evening : public Screen_test, public testing::WithParamInterface<Eve
 
   // Reads each page for a while before turning it, as a newcomer does; time may run meanwhile.
   int read() {
+    tick();  // a page comes up on the tick after it was asked for
     int pages = 0;
     for (; shows("tutorial"); ++pages) {
       tick(a_page);
