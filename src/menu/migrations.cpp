@@ -388,8 +388,6 @@ void renumber_adventurers(Saved_game& game) {
       throw Refused("two adventurers share a number");
     game.adv_arr[index].idd = index;
   }
-  if (game.adv_arr.count() > Adv::highest_idd)
-    throw Refused("the roster holds more adventurers than it numbers");
   for (List<int>& people : game.floor_people_no_arr) {
     for (int& idd : people) {
       const auto found = index_of.find(idd);

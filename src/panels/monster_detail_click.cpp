@@ -50,7 +50,10 @@ void Monster_detail_click::show_board() {
   add_abilities(board, 126, fmt::format("{}/{}", shown.hp, Monster::full_hp(shown)), shown.atk, shown.def);
   add_talents(board, 210);
 
+  // The bin stands above the board: on a low screen the board comes down so that the bin clears the tool
+  // bar, as far as there is room.
   const Picture& bin = Other_pic::btn_del_creature_pic;
+  board.lower_to(Other_pic::tool_bar_pic.height() + bin.height());
   board.add_button(bin, {board.face().width - bin.width(), -bin.height()}, [this] { del_creature_confirm(); })
       .set_name("delete");
   board.add_cancel(leave());

@@ -1,5 +1,6 @@
 #include "platform/text_field.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/canvas.hpp"
@@ -90,6 +91,17 @@ double Text_field::indent() const {
 Rect Text_field::own_bounds() const {
   return {0, 0, box_.width > 0 ? box_.width : std::ceil(layout().width()),
           box_.height > 0 ? box_.height : layout().line_count() * format_.line_height() + 2 * margin};
+}
+
+Rect Text_field::ink_bounds() const {
+  const Rect field = own_bounds();
+  const double width = std::min(layout().width(), field.width);
+  const double height = std::min(lines_shown() * format_.line_height(), field.height);
+  const double top = box_.middle ? (field.height - height) / 2 : std::min(margin, field.height - height);
+  double left = 0;
+  if (box_.align == Align::centre) left = (field.width - width) / 2;
+  if (box_.align == Align::right) left = field.width - width;
+  return {left, top, width, height};
 }
 
 void Text_field::draw(Canvas& canvas, const Transform& place, double alpha) const {

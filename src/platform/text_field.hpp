@@ -49,6 +49,8 @@ class Text_field : public Node {
   void on_scroll(Action scrolled);
 
   Rect own_bounds() const override;
+  // Where its letters lie within those bounds, which may be wider or taller than the text.
+  Rect ink_bounds() const;
   void draw(Canvas& canvas, const Transform& place, double alpha) const override;
 
  protected:

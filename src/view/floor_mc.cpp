@@ -43,15 +43,17 @@ void Floor_mc::show_board() {
 }
 
 void Floor_mc::add_tab(int floor, Point position) {
-  Group& tab = add_button(Other_pic::floor_tab_pic, position, [this, floor] {
-    if (floor == Dungeon::now_floor) return;
-    Sud::play(Sud::system_sound);
-    Adv::trace_idd = 0;
-    floor_chosen_(floor);
-  });
+  const bool shown = floor == Dungeon::now_floor;
+  // The shown floor's tab is lit, so that it reads as chosen without comparing two shades of its label.
+  Group& tab =
+      add_button(shown ? Other_pic::floor_tab_on_pic : Other_pic::floor_tab_pic, position, [this, floor] {
+        if (floor == Dungeon::now_floor) return;
+        Sud::play(Sud::system_sound);
+        Adv::trace_idd = 0;
+        floor_chosen_(floor);
+      });
   tab.set_name(fmt::format("floor_{:03}", floor));
-  tab.add_text(fmt::format("B{}", floor),
-               floor == Dungeon::now_floor ? Text::textfo20_yel : Text::textfo20_ori,
+  tab.add_text(fmt::format("B{}", floor), shown ? Text::textfo20_yel : Text::textfo20_ori,
                {.x = 7, .width = 40, .height = tab.height(), .overflow = Overflow::shrink, .middle = true});
 
   auto& dots = floor_people_num_mc_arr_[floor];

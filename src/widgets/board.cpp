@@ -1,5 +1,6 @@
 #include "widgets/board.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/main_state.hpp"
@@ -18,6 +19,11 @@ Board::Board(const Picture& picture) : face_(Rect::of(picture.size())) {
   add_picture(picture);
   move_to({std::floor((Main::s_width - face_.width) / 2),
            std::floor((Main::s_height - face_.height - strip_height) / 2)});
+}
+
+void Board::lower_to(double top) {
+  const double lowest = std::floor(Main::s_height - face_.height - strip_height);
+  move_to({position().x, std::max(position().y, std::min(top, lowest))});
 }
 
 Point Board::ok_place() const {

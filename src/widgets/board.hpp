@@ -21,6 +21,9 @@ class Board : public Group {
   Point cancel_place() const { return strip_place(0); }
   Point strip_place(double x) const;
 
+  // Moves the board down until its top is at `top`, or as far as its strip stays on the screen.
+  void lower_to(double top);
+
   // The usual two buttons. Neither plays a sound by itself: see `with_sound`.
   Group& add_ok(Action action);
   Group& add_cancel(Action action);

@@ -24,9 +24,11 @@ constexpr Place lair{2, 3, 2};
 struct Screen_case {
   const char* locale;
   bool full;
+  Size screen{800, 450};
 };
 
-// Every panel on the narrowest screen, in each language, with nothing in it and with as much as it holds.
+// Every panel on the narrowest screen and on the one that the layout was drawn for, in each language, with
+// nothing in it and with as much as it holds.
 class Narrow_screen : public Screen_test, public testing::WithParamInterface<Screen_case> {
  protected:
   struct Panel_way {
@@ -35,7 +37,7 @@ class Narrow_screen : public Screen_test, public testing::WithParamInterface<Scr
   };
 
   void start() {
-    launch_game({.platform = Platform::desktop, .screen = {800, 450}, .locale = GetParam().locale});
+    launch_game({.platform = Platform::desktop, .screen = GetParam().screen, .locale = GetParam().locale});
     if (GetParam().full) fill();
   }
 
@@ -153,6 +155,7 @@ TEST_P(Narrow_screen, NoTextOfOursIsSpoilt) {
     way.open();
     tick(30);  // past whatever rises or fades in
     EXPECT_THAT(spoilt_texts(), IsEmpty());
+    EXPECT_THAT(texts_off_their_boards(), IsEmpty());
   }
 }
 
@@ -165,6 +168,7 @@ TEST_P(Narrow_cards, EveryCardKeepsItsWordsOnItsBoard) {
   const auto check_card = [&](const std::string& card) {
     SCOPED_TRACE(card);
     EXPECT_THAT(spoilt_texts(), IsEmpty());
+    EXPECT_THAT(texts_off_their_boards(), IsEmpty());
     // The texts above the card's board are its own.
     const std::vector<Shown> all = game().tree();
     const auto board = std::find_if(all.rbegin(), all.rend(),
@@ -229,25 +233,26 @@ TEST_P(Narrow_cards, EveryCardKeepsItsWordsOnItsBoard) {
   EXPECT_GE(researches, 40U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Narrow_screen,
-                         testing::Values(Screen_case{"en", false}, Screen_case{"en", true},
-                                         Screen_case{"zh-TW", false}, Screen_case{"zh-TW", true},
-                                         Screen_case{"zh-CN", false}, Screen_case{"zh-CN", true}),
-                         [](const testing::TestParamInfo<Screen_case>& param) {
-                           std::string name =
-                               std::string(param.param.locale) + (param.param.full ? "_full" : "_empty");
-                           std::ranges::replace(name, '-', '_');
-                           return name;
-                         });
+std::vector<Screen_case> screen_cases(bool empty_too) {
+  std::vector<Screen_case> cases;
+  for (const Size screen : {Size{800, 450}, Size{1280, 768}}) {
+    for (const char* locale : {"en", "zh-TW", "zh-CN"}) {
+      if (empty_too) cases.push_back({locale, false, screen});
+      cases.push_back({locale, true, screen});
+    }
+  }
+  return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(Languages, Narrow_cards,
-                         testing::Values(Screen_case{"en", true}, Screen_case{"zh-TW", true},
-                                         Screen_case{"zh-CN", true}),
-                         [](const testing::TestParamInfo<Screen_case>& param) {
-                           std::string name = param.param.locale;
-                           std::ranges::replace(name, '-', '_');
-                           return name;
-                         });
+std::string case_name(const testing::TestParamInfo<Screen_case>& param) {
+  std::string name = fmt::format("{}{}_{}x{}", param.param.locale, param.param.full ? "_full" : "_empty",
+                                 param.param.screen.width, param.param.screen.height);
+  std::ranges::replace(name, '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Narrow_screen, testing::ValuesIn(screen_cases(true)), case_name);
+INSTANTIATE_TEST_SUITE_P(Languages, Narrow_cards, testing::ValuesIn(screen_cases(false)), case_name);
 
 }  // namespace
 }  // namespace tarnwick

@@ -286,6 +286,18 @@ TEST_F(Creature_panels, ReviveAtOnceForAPriceThatLevelsRaise) {
   EXPECT_FALSE(shows("btn_ok.png"));  // browsing offers nothing else
 }
 
+// On a low screen the card comes down, so that its bin, above the board, leaves the tool bar's buttons
+// readable, and its own buttons stay on the screen.
+TEST_F(Creature_panels, TheCardsBinClearsTheToolBarOnTheLowestScreen) {
+  launch_game({.screen = {800, 450}});
+  add_monster();
+  open_roster();
+  click(row(1));
+  const Rect bin = area_of("delete");
+  EXPECT_GT(bin.y, area_of("btn_research.jpg").centre().y);
+  EXPECT_LE(area_of("btn_cancel.png").bottom(), 450);
+}
+
 TEST_F(Creature_panels, DeletingIsForGoodAfterAQuestion) {
   add_monster(1, 3);
   station(add_monster(2, 2), {2, 1, 1});

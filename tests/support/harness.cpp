@@ -114,6 +114,14 @@ void Harness::click(Point point, Button button) {
   stage_.sweep();
 }
 
+void Harness::slow_click(Point point, int ticks) {
+  stage_.press(point, Button::left);
+  stage_.sweep();
+  tick(ticks);
+  stage_.release(point, Button::left);
+  stage_.sweep();
+}
+
 void Harness::drag(Point from, Point to) {
   stage_.press(from, Button::left);
   stage_.sweep();

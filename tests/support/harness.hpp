@@ -73,6 +73,8 @@ class Harness {
 
   // All input goes through ordinary hit testing.
   void click(Point point, Button button = Button::left);
+  // As a hand clicks: the button comes up `ticks` ticks after it went down.
+  void slow_click(Point point, int ticks);
   void drag(Point from, Point to);
   void wheel(int steps);
   void type(const std::string& text);

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "platform/shape.hpp"
+#include "platform/text_field.hpp"
 #include "shell/screen.hpp"
 #include "support/screen_test.hpp"
 
@@ -107,6 +110,39 @@ Screen_test::Strings Screen_test::spoilt_texts() const {
     if (shown.clipped || off_the_side || lacks_glyphs) spoilt.push_back(*shown.text);
   }
   return spoilt;
+}
+
+Screen_test::Strings Screen_test::texts_off_their_boards() const {
+  const std::vector<Shown> all = game_->tree();
+  const Rect screen = screen_area();
+  const auto is_ground = [&](const Shown& shown) {
+    const bool drawn = !shown.picture.empty() || dynamic_cast<const Shape*>(shown.node) != nullptr;
+    return drawn && shown.area.width < screen.width && shown.area.height < screen.height;
+  };
+  Strings off;
+  for (auto text = all.begin(); text != all.end(); ++text) {
+    if (!text->text || text->text->empty() || text->area.width <= 0) continue;
+    const auto& field = dynamic_cast<const Text_field&>(*text->node);
+    const double scale = text->area.width / field.own_bounds().width;
+    const Rect own = field.ink_bounds();
+    const Rect ink{text->area.x + own.x * scale, text->area.y + own.y * scale, own.width * scale,
+                   own.height * scale};
+    const Point first{ink.x + 1, ink.y + 1};
+    const auto ground = std::find_if(std::make_reverse_iterator(text), all.rend(), [&](const Shown& shown) {
+      return is_ground(shown) && shown.area.contains(first);
+    });
+    if (ground == all.rend()) continue;
+    constexpr double slack = 0.5;  // of rounding
+    const Rect& board = ground->area;
+    if (ink.right() > board.right() + slack || ink.bottom() > board.bottom() + slack) {
+      off.push_back(fmt::format("{} (runs {:.0f} right, {:.0f} down past {} at {:.0f},{:.0f} {:.0f}x{:.0f})",
+                                *text->text, std::max(0.0, ink.right() - board.right()),
+                                std::max(0.0, ink.bottom() - board.bottom()),
+                                ground->picture.empty() ? ground->name : ground->picture, board.x, board.y,
+                                board.width, board.height));
+    }
+  }
+  return off;
 }
 
 }  // namespace tarnwick

@@ -43,6 +43,9 @@ class Screen_test : public testing::Test {
   Strings texts() const;
   // The texts that overflow their fields or the screen, or that the font has no letters for.
   Strings spoilt_texts() const;
+  // The texts whose letters run past the board, button or plate that they stand on: the topmost picture or
+  // shape beneath them, short of what covers the whole screen, that holds their first letter.
+  Strings texts_off_their_boards() const;
   Strings sounds() { return game_->heard().sounds; }
   // How dark each cover over the whole screen is, from the bottom up: 0.4 is 40 % black.
   std::vector<double> covers() const;

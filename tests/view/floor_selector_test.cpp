@@ -22,6 +22,19 @@ TEST_P(Floor_selector_test, KeepsItsArrowsOnTheScreen) {
   EXPECT_TRUE(shows("floor_001"));
 }
 
+// Only the shown floor's tab is lit, and the light moves with a click on another tab.
+TEST_P(Floor_selector_test, LightsTheTabOfTheShownFloorAlone) {
+  const auto [platform, screen] = GetParam();
+  launch_game({.platform = platform, .screen = screen});
+  for (const int shown : {Dungeon::now_floor, 1}) {
+    click(fmt::format("floor_{:03}", shown));
+    tick();  // the game screen serves the request
+    EXPECT_EQ(count("floor_tab_on.png"), 1);
+    const Rect lit = area_of("floor_tab_on.png");
+    EXPECT_TRUE(area_of(fmt::format("floor_{:03}", shown)).contains(lit.centre())) << shown;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Floor_selector_test,
                          testing::Values(std::tuple{Platform::desktop, Size{800, 450}},
                                          std::tuple{Platform::desktop, Size{800, 600}},

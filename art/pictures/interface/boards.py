@@ -1,6 +1,6 @@
 """Boards, row plates and tiles: the grounds on which text is read."""
 
-from interface.brush import BRASS, box, clipped, fill, glow, line, mottle, wash
+from interface.brush import BRASS, box, clipped, fill, flat, glow, line, mottle, wash
 from interface.plates import NIGHT, board, corner_caps, plate, rivet, sheet
 from kit import INK, svg
 
@@ -57,6 +57,15 @@ def tool_bar(width, height):
     return fill(box(0, 0, width, height)) + stones + wash(box(0, 37, width, 2), BRASS[1], BRASS[2])
 
 
+def floor_tab(width, height, shown):
+    """A floor's tab. The shown floor's is lit, in a heavier rim, with a brass point towards the map."""
+    if not shown:
+        return plate(width, height, ("#2a1e2c", "#151017"), 8, thickness=1)
+    point = f"M{width - 11} {height / 2 - 6}l7 6l-7 6Z"
+    return (plate(width, height, ("#74381a", "#30100a"), 8, "#ff9a30", thickness=2.4)
+            + flat(point, BRASS[1], 1.2) + fill(f"M{width - 10} {height / 2 - 4}l4 4h-4Z", BRASS[0]))
+
+
 def framed(look, **options):
     return lambda width, height: board(width, height, *look, **options)
 
@@ -74,7 +83,8 @@ BOARDS = (
     ("add_info_board.jpg", 500, 84, framed(PARCHMENT, caps=12)),
     ("score_board.jpg", 124, 90, lambda *size: plate(*size, NIGHT, thickness=1)),
     ("room_under_board.jpg", 120, 90, framed((("#5a4258", "#34243a"), INK), caps=14)),
-    ("floor_tab.png", 84, 36, lambda *size: plate(*size, ("#2a1e2c", "#151017"), 8, thickness=1)),
+    ("floor_tab.png", 84, 36, lambda *size: floor_tab(*size, shown=False)),
+    ("floor_tab_on.png", 84, 36, lambda *size: floor_tab(*size, shown=True)),
     ("time_left_box.png", 120, 40, lambda *size: plate(*size, NIGHT, 6)),
     ("hint_bar.jpg", 120, 30, lambda *size: plate(*size, NIGHT, thickness=1)),
     ("setup.jpg", 470, 60, row_plate),
