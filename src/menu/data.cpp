@@ -55,6 +55,11 @@ std::shared_ptr<const Saved_game>& noted_reset() {
 // which the game thread rebuilds only once the saves in flight are done.
 bool write_slot(int slot, const std::filesystem::path& path, Saved_game& game) {
   const std::string json = game_to_json(game);
+  // A slot that unpacks to more would be refused at its next load, and the game in it lost.
+  if (json.size() > unpacked_limit) {
+    fmt::print(stderr, "The game was not saved in slot {}: larger than any slot that can be loaded\n", slot);
+    return false;
+  }
   // The last line of defence against a state that the loader's checks missed: it costs this save, and
   // the slot keeps the game that it held. A slot of this release lacks no key and no field, so it is read
   // into a bare state: the check needs no copy of a reset.
