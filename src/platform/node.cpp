@@ -37,6 +37,11 @@ void Node::remove() {
 }
 
 void Node::restyled() {
+  changed_within(*this);
+  const Node* part = this;
+  for (Group* group = parent_; group != nullptr; part = group, group = group->parent_) {
+    group->changed_within(*part);
+  }
   stage().invalidate();
 }
 

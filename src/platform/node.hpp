@@ -74,8 +74,11 @@ class Node {
 
  protected:
   // To be called when it looks different, and when its own bounds are different as well.
-  static void restyled();
+  void restyled();
   void reshaped();
+  // Told of each change to itself (`part` is itself) or to what it holds (`part` is the child of its own
+  // that holds what changed), so that what keeps a drawing knows what to draw anew.
+  virtual void changed_within(const Node& /*part*/) {}
 
   // The topmost object at a point of its own coordinates that lies within its bounds.
   virtual Node* object_at(Point /*point*/) { return this; }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/layer.hpp"
 #include "platform/stage.hpp"
 #include "shell/screen.hpp"
 #include "widgets/boxes.hpp"
@@ -15,6 +16,9 @@ namespace {
 constexpr Colour frame_colour = 0x151515;
 constexpr double frame_thickness = 4;
 constexpr double smallest_drag = 3;
+// The tiles are kept drawn in bands of this many columns, the whole height of the floor: a band holds
+// its tiles in the board's own order, and no tile reaches into the next column.
+constexpr int band_columns = 4;
 
 // The part of the screen that is clear of the tool bar and the floor selector.
 Rect viewing_area() {
@@ -79,10 +83,17 @@ void Dungeon_mc::show_board() {
 void Dungeon_mc::add_tiles() {
   Group& tiles = add_group();
   area_board_mc_arr_.clear();
+  bands_.clear();
   columns_ = Dungeon::dungeon_width;
   rows_ = Dungeon::dungeon_height;
   Dungeon::for_each_place(floor_, [&](Place place) {
-    auto& made = tiles.add<Room_mc>(place);
+    if ((place.x - 1) % band_columns == 0 && place.y == 1) {
+      // Its tiles' ground covers it.
+      const Point corner = corner_of(place.x, 1);
+      const Point end = corner_of(std::min(place.x + band_columns, columns_ + 1), rows_ + 1);
+      bands_.push_back(&tiles.add<Layer>(Rect{corner.x, corner.y, end.x - corner.x, end.y - corner.y}));
+    }
+    auto& made = bands_.back()->add<Room_mc>(place);
     made.move_to(corner_of(place.x, place.y));
     made.set_name(fmt::format("area_{}_{}", place.x, place.y));
     made.on_click([this, x = place.x, y = place.y] {
@@ -116,7 +127,14 @@ void Dungeon_mc::refresh_room() {
   if (++refresh_i_ < Main::fps_num) return;
   refresh_i_ = 0;
   now_pic_ = now_pic_ % 2 + 1;
-  for (Room_mc* room : area_board_mc_arr_) room->show_frame(now_pic_);
+  const auto band_size = static_cast<std::ptrdiff_t>(band_columns) * rows_;
+  for (std::size_t band = 0; band < bands_.size(); ++band) {
+    const auto first = area_board_mc_arr_.begin() + static_cast<std::ptrdiff_t>(band) * band_size;
+    const auto last = band + 1 < bands_.size() ? first + band_size : area_board_mc_arr_.end();
+    bands_[band]->show_variant(now_pic_ - 1, [&] {
+      for (auto room = first; room != last; ++room) (*room)->show_frame(now_pic_);
+    });
+  }
 }
 
 void Dungeon_mc::start_drag() {

@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+class Layer;
+
 // The map of the shown floor, which the player drags and zooms. It holds nothing of the game: it is drawn
 // from the model, and drawn anew whenever more has changed than its tiles and figures can follow.
 class Dungeon_mc : public Group {
@@ -48,6 +50,7 @@ class Dungeon_mc : public Group {
   int columns_ = 0;  // of the tiles drawn
   int rows_ = 0;
   std::vector<Room_mc*> area_board_mc_arr_;  // column by column
+  std::vector<Layer*> bands_;                // of columns, which hold the tiles
   Group* figures_ = nullptr;
   std::unordered_map<int, Adv_mc*> adv_mc_arr_;  // these two by `idd`
   std::unordered_map<int, Work_devil_mc*> work_devil_mc_arr_;
