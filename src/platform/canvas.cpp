@@ -93,14 +93,24 @@ struct Layer {
   };
 
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
-  Rect area;  // on the canvas, in whole pixels
+  Rect area;  // in whole pixels, from the whole pixels of the offset that it was drawn under
   double scale = 0;
   Point fraction;
   int last_used = 0;
 };
 
+Point whole_part(Point offset) {
+  return {std::floor(offset.x), std::floor(offset.y)};
+}
+
 Point fraction_of(Point offset) {
-  return offset - Point{std::floor(offset.x), std::floor(offset.y)};
+  return offset - whole_part(offset);
+}
+
+// Where a kept layer lies on the canvas under `place`: it follows the whole pixels of the offset.
+Rect placed(const Layer& layer, const Transform& place) {
+  const Point at = whole_part(place.offset);
+  return {layer.area.x + at.x, layer.area.y + at.y, layer.area.width, layer.area.height};
 }
 
 }  // namespace
@@ -195,7 +205,7 @@ bool Canvas::holds_layer(const Layer_key& key, const Rect& area, const Transform
   if (found == device_->layers.end()) return false;
   const Layer& layer = found->second;
   return layer.scale == place.scale && layer.fraction == fraction_of(place.offset) &&
-         layer.area.cut_to(area) == area;
+         placed(layer, place).cut_to(area) == area;
 }
 
 bool Canvas::paint_layer(const Layer_key& key, const Rect& area, const std::optional<Rect>& part,
@@ -220,18 +230,20 @@ bool Canvas::paint_layer(const Layer_key& key, const Rect& area, const std::opti
       }
       SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
     }
-    layer.area = area;
+    const Point at = whole_part(place.offset);
+    layer.area = {area.x - at.x, area.y - at.y, area.width, area.height};
     layer.scale = place.scale;
     layer.fraction = fraction_of(place.offset);
     redrawn = area;
   }
   Layer& layer = device_->layers.at(key);
   layer.last_used = device_->frame;
-  redrawn = redrawn->cut_to(layer.area);
+  const Rect now = placed(layer, place);
+  redrawn = redrawn->cut_to(now);
   if (redrawn->empty()) return true;
 
   // Moved by whole pixels only, so that every edge snaps in the layer as it would on the canvas.
-  const Point corner = layer.area.corner();
+  const Point corner = now.corner();
   const Rect outer_clip = clip_;
   SDL_SetRenderTarget(renderer, layer.texture.get());
   set_clip({redrawn->x - corner.x, redrawn->y - corner.y, redrawn->width, redrawn->height});
@@ -245,10 +257,11 @@ bool Canvas::paint_layer(const Layer_key& key, const Rect& area, const std::opti
   return true;
 }
 
-void Canvas::draw_layer(const Layer_key& key, const Rect& area) {
+void Canvas::draw_layer(const Layer_key& key, const Rect& area, const Transform& place) {
   Layer& layer = device_->layers.at(key);
   layer.last_used = device_->frame;
-  const SDL_Rect from = snapped({area.x - layer.area.x, area.y - layer.area.y, area.width, area.height});
+  const Point corner = placed(layer, place).corner();
+  const SDL_Rect from = snapped({area.x - corner.x, area.y - corner.y, area.width, area.height});
   const SDL_Rect to = snapped(area);
   SDL_RenderCopy(device_->renderer.get(), layer.texture.get(), &from, &to);
 }

@@ -41,7 +41,7 @@ class Canvas {
   // What a group drew over an area that it covers with opaque pixels, kept in a texture of the canvas's
   // own and copied from it while it stays the same. A layer is known by its owner's number and a
   // variant, and holds an `area` of whole pixels of the canvas, drawn under a transform with the same
-  // scale and the same fraction of a pixel in its offset.
+  // scale and the same fraction of a pixel in its offset; it moves with the whole pixels of the offset.
   struct Layer_key {
     std::uint64_t owner = 0;
     int variant = 0;
@@ -54,8 +54,8 @@ class Canvas {
   // moved by whole pixels into the layer. Returns false if the canvas cannot keep layers.
   bool paint_layer(const Layer_key& key, const Rect& area, const std::optional<Rect>& part,
                    const Transform& place, const std::function<void(const Transform&)>& paint);
-  // Copies the `area` of a kept layer onto the canvas.
-  void draw_layer(const Layer_key& key, const Rect& area);
+  // Copies the `area` of a kept layer onto the canvas, as it lies under `place`.
+  void draw_layer(const Layer_key& key, const Rect& area, const Transform& place);
 
   // Drops every texture, as is needed when the graphics device has lost them.
   void forget_textures();

@@ -57,8 +57,10 @@ void Layer::changed_within(const Node& child) {
 
 void Layer::draw(Canvas& canvas, const Transform& place, double alpha) const {
   const Rect outer_clip = canvas.clip();
-  const Rect solid = Canvas::pixels_of(place(solid_)).cut_to(outer_clip);
-  if (alpha < 1 || solid.empty() || !keep(canvas, place, solid)) return Group::draw(canvas, place, alpha);
+  const Rect kept = Canvas::pixels_of(place(solid_)).cut_to(Rect::of(canvas.size()));
+  const Rect solid = kept.cut_to(outer_clip);
+  if (alpha < 1 || solid.empty() || !keep(canvas, place, kept, solid))
+    return Group::draw(canvas, place, alpha);
 
   // Around the solid area, as in any group.
   const Rect all = whole_pixels(place(own_bounds())).cut_to(outer_clip);
@@ -73,19 +75,21 @@ void Layer::draw(Canvas& canvas, const Transform& place, double alpha) const {
   canvas.set_clip(outer_clip);
 }
 
-// Brings the kept drawing of the current variant up to date, and copies it onto the canvas.
-bool Layer::keep(Canvas& canvas, const Transform& place, const Rect& shown) const {
+// Brings the kept drawing of the current variant up to date, and copies its `shown` part onto the canvas.
+// A drawing made anew is made over all of the layer that lies on the canvas, `kept`, and not only over
+// the part of it that is being drawn, so that the frames after draw from the same one.
+bool Layer::keep(Canvas& canvas, const Transform& place, const Rect& kept, const Rect& shown) const {
   const Canvas::Layer_key key{id_, variant_};
   Stale& stale = stale_.at(variant_);
   const auto paint = [&](const Transform& moved) { Group::draw(canvas, moved, 1); };
   if (stale.all || !canvas.holds_layer(key, shown, place)) {
-    if (!canvas.paint_layer(key, shown, std::nullopt, place, paint)) return false;
+    if (!canvas.paint_layer(key, kept, std::nullopt, place, paint)) return false;
   } else {
     for (const Rect& part : stale.parts)
-      canvas.paint_layer(key, shown, whole_pixels(place(part)), place, paint);
+      canvas.paint_layer(key, kept, whole_pixels(place(part)), place, paint);
   }
   stale = {.all = false, .parts = {}};
-  canvas.draw_layer(key, shown);
+  canvas.draw_layer(key, shown, place);
   return true;
 }
 

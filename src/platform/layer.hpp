@@ -46,7 +46,7 @@ class Layer : public Group {
     void add(const Rect& part);
   };
 
-  bool keep(Canvas& canvas, const Transform& place, const Rect& shown) const;
+  bool keep(Canvas& canvas, const Transform& place, const Rect& kept, const Rect& shown) const;
 
   std::uint64_t id_;
   Rect solid_;
