@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -11,6 +13,7 @@
 #include "shell/main_state.hpp"
 #include "support/late_game.hpp"
 #include "world/events.hpp"
+#include "world/new_game_settings.hpp"
 
 namespace tarnwick {
 namespace {
@@ -73,6 +76,61 @@ void title_left_alone(benchmark::State& state) {
 void paused_late_game_left_alone(benchmark::State& state) {
   left_alone(state, true);
 }
+
+// The largest floor that the wizard allows, running at a zoom in percent, in a real window: the ticks
+// that it keeps up with, of the 24 a second that are due, and the longest wait between two of them.
+void largest_floor_in_window(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  constexpr int run_ms = 10000;
+  for ([[maybe_unused]] const auto iteration : state) {
+    std::optional<Window> window;
+    try {
+      window.emplace("Tarnwick");
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      return;
+    }
+    Stage stage;
+    Application application;
+    int ticks = 0;
+    double last = 0;
+    double longest = 0;
+    bool counting = false;
+    stage.root().every_tick([&] {
+      if (!counting) return;
+      const double now = wall_seconds();
+      if (ticks++ > 0) longest = std::max(longest, now - last);
+      last = now;
+    });
+    const Subscription settled = start_timer(settle_ms, [&] {
+      application.start_new_game(
+          {.setting_dungeon_width = 100, .setting_dungeon_height = 100, .setting_newbie_hint_yn = false});
+      stage.turn_wheel(static_cast<int>(state.range(0)) - 100);  // a step is a hundredth
+      Main::speed_run_yn = true;
+    });
+    double wall_start = 0;
+    const Subscription begun = start_timer(2 * settle_ms, [&] {
+      counting = true;
+      wall_start = wall_seconds();
+    });
+    const Subscription ended = start_timer(2 * settle_ms + run_ms, [&] { host().exit(); });
+    window->run(stage);
+    const double took = wall_seconds() - wall_start;
+    state.SetIterationTime(took);
+    state.counters["ticks_per_second"] = ticks / took;
+    state.counters["longest_tick_ms"] = 1000 * longest;
+  }
+}
+
+BENCHMARK(largest_floor_in_window)
+    ->ArgName("zoom")
+    ->Arg(5)
+    ->Arg(25)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK(title_left_alone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(paused_late_game_left_alone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
