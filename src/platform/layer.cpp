@@ -44,13 +44,13 @@ void Layer::show_variant(int variant, const std::function<void()>& turn) {
   if (std::exchange(variant_, variant) != variant) stage().invalidate();
 }
 
-void Layer::changed_within(const Node& child) {
+void Layer::changed_within(const Node& part, bool moved) {
   if (turning_) return;
   for (Stale& stale : stale_) {
-    if (&child == this) {
+    if (&part == this || moved) {
       stale = {};
     } else {
-      stale.add(child.bounds());
+      stale.add(part.bounds());
     }
   }
 }

@@ -33,7 +33,7 @@ class Layer : public Group {
   void draw(Canvas& canvas, const Transform& place, double alpha) const override;
 
  protected:
-  void changed_within(const Node& child) override;
+  void changed_within(const Node& part, bool moved) override;
 
  private:
   // What is still to be drawn anew in a variant, in the layer's own coordinates: a few rectangles apart,
