@@ -109,8 +109,10 @@ void largest_floor_rebuild(benchmark::State& state) {
 BENCHMARK(largest_floor_rebuild)
     ->ArgName("zoom")
     ->Arg(5)
+    ->Arg(25)
     ->Arg(100)
-    ->Iterations(30)
+    ->Arg(200)
+    ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -83,12 +84,42 @@ Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size) 
   return made;
 }
 
+// A layer as it was drawn: the scale and the fraction of a pixel by which its content lies off the pixels.
+struct Layer {
+  struct Hash {
+    std::size_t operator()(const Canvas::Layer_key& key) const {
+      return std::hash<std::uint64_t>{}(key.owner * 31 + static_cast<std::uint64_t>(key.variant));
+    }
+  };
+
+  Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  Rect area;  // in whole pixels, from the whole pixels of the offset that it was drawn under
+  double scale = 0;
+  Point fraction;
+  int last_used = 0;
+};
+
+Point whole_part(Point offset) {
+  return {std::floor(offset.x), std::floor(offset.y)};
+}
+
+Point fraction_of(Point offset) {
+  return offset - whole_part(offset);
+}
+
+// Where a kept layer lies on the canvas under `place`: it follows the whole pixels of the offset.
+Rect placed(const Layer& layer, const Transform& place) {
+  const Point at = whole_part(place.offset);
+  return {layer.area.x + at.x, layer.area.y + at.y, layer.area.width, layer.area.height};
+}
+
 }  // namespace
 
 struct Canvas::Device {
   Owned<SDL_Surface, SDL_FreeSurface> surface;  // of a canvas in memory
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   std::unordered_map<Texture::Key, Texture, Texture::Hash> textures;
+  std::unordered_map<Layer_key, Layer, Layer::Hash> layers;
   int frame = 0;
 
   const Texture& texture_of(const Picture& picture, Size size) {
@@ -127,8 +158,14 @@ void Canvas::begin_frame() {
 void Canvas::end_frame() {
   SDL_RenderPresent(device_->renderer.get());
   const int frame = device_->frame++;
-  std::erase_if(device_->textures,
-                [frame](const auto& entry) { return frame - entry.second.last_used > texture_life; });
+  const auto stale = [frame](const auto& entry) { return frame - entry.second.last_used > texture_life; };
+  std::erase_if(device_->textures, stale);
+  std::erase_if(device_->layers, stale);
+}
+
+Rect Canvas::pixels_of(const Rect& area) {
+  const SDL_Rect pixels = snapped(area);
+  return {1.0 * pixels.x, 1.0 * pixels.y, 1.0 * pixels.w, 1.0 * pixels.h};
 }
 
 void Canvas::set_clip(const Rect& clip) {
@@ -163,8 +200,75 @@ void Canvas::draw(const Picture& picture, const Rect& area, double alpha, double
   SDL_RenderCopyEx(device_->renderer.get(), texture, nullptr, &pixels, degrees, nullptr, SDL_FLIP_NONE);
 }
 
+bool Canvas::holds_layer(const Layer_key& key, const Rect& area, const Transform& place) const {
+  const auto found = device_->layers.find(key);
+  if (found == device_->layers.end()) return false;
+  const Layer& layer = found->second;
+  return layer.scale == place.scale && layer.fraction == fraction_of(place.offset) &&
+         placed(layer, place).cut_to(area) == area;
+}
+
+bool Canvas::paint_layer(const Layer_key& key, const Rect& area, const std::optional<Rect>& part,
+                         const Transform& place, const std::function<void(const Transform&)>& paint) {
+  SDL_Renderer* renderer = device_->renderer.get();
+  if (SDL_RenderTargetSupported(renderer) == SDL_FALSE) return false;
+
+  std::optional<Rect> redrawn = part;
+  if (!part || !holds_layer(key, area, place)) {
+    Layer& layer = device_->layers[key];
+    const SDL_Rect pixels = snapped(area);
+    int width = 0;
+    int height = 0;
+    if (layer.texture) SDL_QueryTexture(layer.texture.get(), nullptr, nullptr, &width, &height);
+    if (width != pixels.w || height != pixels.h) {
+      // Opaque, as the canvas is, so that what is blended into it comes out to the same pixels.
+      layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            pixels.w, pixels.h));
+      if (!layer.texture) {
+        device_->layers.erase(key);
+        return false;
+      }
+      SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
+    }
+    const Point at = whole_part(place.offset);
+    layer.area = {area.x - at.x, area.y - at.y, area.width, area.height};
+    layer.scale = place.scale;
+    layer.fraction = fraction_of(place.offset);
+    redrawn = area;
+  }
+  Layer& layer = device_->layers.at(key);
+  layer.last_used = device_->frame;
+  const Rect now = placed(layer, place);
+  redrawn = redrawn->cut_to(now);
+  if (redrawn->empty()) return true;
+
+  // Moved by whole pixels only, so that every edge snaps in the layer as it would on the canvas.
+  const Point corner = now.corner();
+  const Rect outer_clip = clip_;
+  SDL_SetRenderTarget(renderer, layer.texture.get());
+  set_clip({redrawn->x - corner.x, redrawn->y - corner.y, redrawn->width, redrawn->height});
+  const SDL_Rect cleared = snapped(clip_);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, &cleared);
+  paint({place.offset - corner, place.scale});
+  SDL_SetRenderTarget(renderer, nullptr);
+  set_clip(outer_clip);
+  return true;
+}
+
+void Canvas::draw_layer(const Layer_key& key, const Rect& area, const Transform& place) {
+  Layer& layer = device_->layers.at(key);
+  layer.last_used = device_->frame;
+  const Point corner = placed(layer, place).corner();
+  const SDL_Rect from = snapped({area.x - corner.x, area.y - corner.y, area.width, area.height});
+  const SDL_Rect to = snapped(area);
+  SDL_RenderCopy(device_->renderer.get(), layer.texture.get(), &from, &to);
+}
+
 void Canvas::forget_textures() {
   device_->textures.clear();
+  device_->layers.clear();
 }
 
 void Canvas::save_png(const std::filesystem::path& file) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/geometry.hpp"
 #include "platform/picture.hpp"
@@ -24,6 +27,9 @@ class Canvas {
   void begin_frame();
   void end_frame();
 
+  // The whole pixels that a rectangle fills when it is drawn.
+  static Rect pixels_of(const Rect& area);
+
   // Nothing is drawn outside the clip.
   const Rect& clip() const { return clip_; }
   void set_clip(const Rect& clip);
@@ -31,6 +37,25 @@ class Canvas {
   void fill(const Rect& area, Colour colour, double alpha);
   // Turned clockwise about its centre by `degrees`.
   void draw(const Picture& picture, const Rect& area, double alpha, double degrees = 0);
+
+  // What a group drew over an area that it covers with opaque pixels, kept in a texture of the canvas's
+  // own and copied from it while it stays the same. A layer is known by its owner's number and a
+  // variant, and holds an `area` of whole pixels of the canvas, drawn under a transform with the same
+  // scale and the same fraction of a pixel in its offset; it moves with the whole pixels of the offset.
+  struct Layer_key {
+    std::uint64_t owner = 0;
+    int variant = 0;
+    bool operator==(const Layer_key&) const = default;
+  };
+  // Whether the layer is kept, drawn as `place` would draw it, over all of `area`.
+  bool holds_layer(const Layer_key& key, const Rect& area, const Transform& place) const;
+  // Draws the `part` of a kept layer anew (all of it if none is given, or if it is not kept as `place`
+  // would draw it over `area`, when it is made anew over `area`), with what `paint` draws under `place`
+  // moved by whole pixels into the layer. Returns false if the canvas cannot keep layers.
+  bool paint_layer(const Layer_key& key, const Rect& area, const std::optional<Rect>& part,
+                   const Transform& place, const std::function<void(const Transform&)>& paint);
+  // Copies the `area` of a kept layer onto the canvas, as it lies under `place`.
+  void draw_layer(const Layer_key& key, const Rect& area, const Transform& place);
 
   // Drops every texture, as is needed when the graphics device has lost them.
   void forget_textures();

@@ -7,11 +7,15 @@
 namespace tarnwick {
 
 void Node::move_to(Point position) {
-  if (std::exchange(transform_.offset, position) != position) reshaped();
+  if (std::exchange(transform_.offset, position) == position) return;
+  reset_bounds_above();
+  changed(true);
 }
 
 void Node::set_scale(double scale) {
-  if (std::exchange(transform_.scale, scale) != scale) reshaped();
+  if (std::exchange(transform_.scale, scale) == scale) return;
+  reset_bounds_above();
+  changed(true);
 }
 
 void Node::set_alpha(double alpha) {
@@ -37,12 +41,25 @@ void Node::remove() {
 }
 
 void Node::restyled() {
-  stage().invalidate();
+  changed(false);
 }
 
 void Node::reshaped() {
+  reset_bounds_above();
+  changed(false);
+}
+
+void Node::reset_bounds_above() {
   for (Group* group = parent_; group != nullptr; group = group->parent_) group->bounds_.reset();
-  restyled();
+}
+
+void Node::changed(bool moved) {
+  changed_within(*this, moved);
+  const Node* part = this;
+  for (Group* group = parent_; group != nullptr; part = group, group = group->parent_) {
+    group->changed_within(*part, moved && part == this);
+  }
+  stage().invalidate();
 }
 
 void Node::retire() {

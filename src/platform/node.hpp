@@ -74,8 +74,12 @@ class Node {
 
  protected:
   // To be called when it looks different, and when its own bounds are different as well.
-  static void restyled();
+  void restyled();
   void reshaped();
+  // Told of each change to itself (`part` is itself) or to what it holds (`part` is the child of its own
+  // that holds what changed), so that what keeps a drawing knows what to draw anew. `moved`: the change
+  // is that `part` itself has moved or been scaled, so what it covered before is no longer known.
+  virtual void changed_within(const Node& /*part*/, bool /*moved*/) {}
 
   // The topmost object at a point of its own coordinates that lies within its bounds.
   virtual Node* object_at(Point /*point*/) { return this; }
@@ -100,6 +104,8 @@ class Node {
     std::vector<Subscription> kept;
   };
   Handlers& handlers();
+  void reset_bounds_above();
+  void changed(bool moved);
 
   Group* parent_ = nullptr;
   Transform transform_;

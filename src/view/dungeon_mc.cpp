@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/layer.hpp"
 #include "platform/stage.hpp"
 #include "shell/screen.hpp"
 #include "widgets/boxes.hpp"
@@ -15,6 +16,9 @@ namespace {
 constexpr Colour frame_colour = 0x151515;
 constexpr double frame_thickness = 4;
 constexpr double smallest_drag = 3;
+// The tiles are kept drawn in bands of this many columns, the whole height of the floor: a band holds
+// its tiles in the board's own order, and no tile reaches into the next column.
+constexpr int band_columns = 4;
 
 // The part of the screen that is clear of the tool bar and the floor selector.
 Rect viewing_area() {
@@ -52,19 +56,31 @@ Dungeon_mc::Dungeon_mc(std::function<void(Place)> area_clicked) : area_clicked_(
   show_board();
 }
 
+// Tiles whose recipe is as it was are kept, with what the canvas keeps of their band, unless the grid
+// or the floor has changed.
 void Dungeon_mc::show_board() {
-  clear();
+  const bool same_grid = tiles_ != nullptr && floor_ == Dungeon::now_floor &&
+                         columns_ == Dungeon::dungeon_width && rows_ == Dungeon::dungeon_height;
+  floor_ = Dungeon::now_floor;
+  columns_ = Dungeon::dungeon_width;
+  rows_ = Dungeon::dungeon_height;
+  refresh_i_ = now_pic_ = 0;
   adv_mc_arr_.clear();
   work_devil_mc_arr_.clear();
-  floor_ = Dungeon::now_floor;
-  refresh_i_ = now_pic_ = 0;
+  if (same_grid) {
+    figures_->clear();
+  } else {
+    clear();
+    const Point outer = grid_extent() + Point{frame_thickness, frame_thickness} * 2;
+    add<Shape>().frame({-frame_thickness, -frame_thickness, outer.x, outer.y}, frame_colour, frame_thickness);
+    tiles_ = &add_group();
+    bands_.clear();
+    recipes_.clear();
+    area_board_mc_arr_.assign(static_cast<std::size_t>(columns_) * rows_, nullptr);
+    figures_ = &add_group();
+  }
+  lay_tiles(read_recipes());
 
-  const Point outer = grid_extent() + Point{frame_thickness, frame_thickness} * 2;
-  add<Shape>().frame({-frame_thickness, -frame_thickness, outer.x, outer.y}, frame_colour, frame_thickness);
-  add_tiles();
-  furnish_tiles();
-
-  figures_ = &add_group();
   for (const db_adventurer& adv : Adv::adv_arr) {
     if (adv.at_floor == floor_) add_adventurer(adv);
   }
@@ -76,47 +92,93 @@ void Dungeon_mc::show_board() {
   boxes().Msg_many.stage_start(Tutorial::map_after_kennel);
 }
 
-void Dungeon_mc::add_tiles() {
-  Group& tiles = add_group();
-  area_board_mc_arr_.clear();
-  columns_ = Dungeon::dungeon_width;
-  rows_ = Dungeon::dungeon_height;
-  Dungeon::for_each_place(floor_, [&](Place place) {
-    auto& made = tiles.add<Room_mc>(place);
-    made.move_to(corner_of(place.x, place.y));
-    made.set_name(fmt::format("area_{}_{}", place.x, place.y));
-    made.on_click([this, x = place.x, y = place.y] {
-      if (!drag_active_yn_) area_clicked_({Dungeon::now_floor, x, y});
-    });
-    area_board_mc_arr_.push_back(&made);
-  });
-}
+// Column by column. One walk through each list, rather than one for each tile.
+std::vector<Tile_recipe> Dungeon_mc::read_recipes() const {
+  std::vector<Tile_recipe> recipes;
+  recipes.reserve(area_board_mc_arr_.size());
+  Dungeon::for_each_place(floor_, [&](Place place) { recipes.emplace_back(place); });
+  const auto at = [&](Place place) -> Tile_recipe* {
+    if (place.floor != floor_ || place.x < 1 || place.x > columns_ || place.y < 1 || place.y > rows_) {
+      return nullptr;
+    }
+    return &recipes[static_cast<std::size_t>((place.x - 1) * rows_ + place.y - 1)];
+  };
 
-// One walk through each list, rather than one for each tile.
-void Dungeon_mc::furnish_tiles() {
   for (const db_monster& monster : Monster::monster_arr) {
-    if (Room_mc* room = tile(place_of(monster))) room->add_monster(monster);
+    if (Tile_recipe* tile = at(place_of(monster)))
+      tile->monsters.push_back({monster.at_order, monster.pic, gauge_of(monster)});
   }
   for (const Dog_kind kind : {Dog_kind::first, Dog_kind::second}) {
     for (const db_doggy& dog : dog_type(kind).records) {
-      if (Room_mc* room = tile(place_of(dog))) room->add_dog(dog);
+      Tile_recipe* tile = at(place_of(dog));
+      if (tile != nullptr && dog.open_yn) tile->dogs.push_back({dog.at_order, dog.live_yn});
     }
   }
   for (int number = 1; number <= facility_kind_count; ++number) {
     const Facility_kind kind{number};
     if (is_training(kind)) continue;  // its gauge is its monster's
     for (const db_facility& facility : facility_type(kind).records) {
-      if (Room_mc* room = tile(place_of(facility)))
-        room->add_facility(facility.at_order, gauge_of(kind, facility));
+      if (Tile_recipe* tile = at(place_of(facility)))
+        tile->facilities.push_back({facility.at_order, gauge_of(kind, facility)});
     }
   }
+  return recipes;
+}
+
+// Band by band: a band all of whose recipes are as they were is only turned back to the first picture.
+void Dungeon_mc::lay_tiles(std::vector<Tile_recipe> recipes) {
+  const std::size_t band_size = static_cast<std::size_t>(band_columns) * rows_;
+  for (std::size_t first = 0, band = 0; first < recipes.size(); first += band_size, ++band) {
+    const std::size_t end = std::min(first + band_size, recipes.size());
+    const auto from = recipes.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = recipes.begin() + static_cast<std::ptrdiff_t>(end);
+    if (band < bands_.size() && std::equal(from, to, recipes_.begin() + static_cast<std::ptrdiff_t>(first))) {
+      show_frame(band, 1);
+      continue;
+    }
+    if (band < bands_.size()) {
+      bands_[band]->clear();
+    } else {
+      bands_.push_back(&tiles_->add<Layer>(band_area(static_cast<int>(band))));
+    }
+    for (std::size_t index = first; index < end; ++index) add_tile(*bands_[band], index, recipes[index]);
+  }
+  recipes_ = std::move(recipes);
+}
+
+// Its tiles' ground covers it.
+Rect Dungeon_mc::band_area(int band) const {
+  const int x = band * band_columns + 1;
+  const Point corner = corner_of(x, 1);
+  const Point end = corner_of(std::min(x + band_columns, columns_ + 1), rows_ + 1);
+  return {corner.x, corner.y, end.x - corner.x, end.y - corner.y};
+}
+
+void Dungeon_mc::add_tile(Layer& band, std::size_t index, const Tile_recipe& recipe) {
+  const Place place{floor_, static_cast<int>(index) / rows_ + 1, static_cast<int>(index) % rows_ + 1};
+  auto& made = band.add<Room_mc>(place, recipe);
+  made.move_to(corner_of(place.x, place.y));
+  made.set_name(fmt::format("area_{}_{}", place.x, place.y));
+  made.on_click([this, x = place.x, y = place.y] {
+    if (!drag_active_yn_) area_clicked_({Dungeon::now_floor, x, y});
+  });
+  area_board_mc_arr_.at(index) = &made;
+}
+
+void Dungeon_mc::show_frame(std::size_t band, int frame) {
+  const auto band_size = static_cast<std::ptrdiff_t>(band_columns) * rows_;
+  const auto first = area_board_mc_arr_.begin() + static_cast<std::ptrdiff_t>(band) * band_size;
+  const auto last = band + 1 < bands_.size() ? first + band_size : area_board_mc_arr_.end();
+  bands_[band]->show_variant(frame - 1, [&] {
+    for (auto room = first; room != last; ++room) (*room)->show_frame(frame);
+  });
 }
 
 void Dungeon_mc::refresh_room() {
   if (++refresh_i_ < Main::fps_num) return;
   refresh_i_ = 0;
   now_pic_ = now_pic_ % 2 + 1;
-  for (Room_mc* room : area_board_mc_arr_) room->show_frame(now_pic_);
+  for (std::size_t band = 0; band < bands_.size(); ++band) show_frame(band, now_pic_);
 }
 
 void Dungeon_mc::start_drag() {

@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+class Layer;
+
 // The map of the shown floor, which the player drags and zooms. It holds nothing of the game: it is drawn
 // from the model, and drawn anew whenever more has changed than its tiles and figures can follow.
 class Dungeon_mc : public Group {
@@ -36,8 +38,11 @@ class Dungeon_mc : public Group {
   void lower(const Adv_mc& figure) { figures_->send_to_back(figure); }
 
  private:
-  void add_tiles();
-  void furnish_tiles();
+  std::vector<Tile_recipe> read_recipes() const;
+  void lay_tiles(std::vector<Tile_recipe> recipes);
+  Rect band_area(int band) const;
+  void add_tile(Layer& band, std::size_t index, const Tile_recipe& recipe);
+  void show_frame(std::size_t band, int frame);
   void refresh_room();
   void start_drag();
 
@@ -47,7 +52,10 @@ class Dungeon_mc : public Group {
   int floor_ = 0;
   int columns_ = 0;  // of the tiles drawn
   int rows_ = 0;
+  Group* tiles_ = nullptr;
   std::vector<Room_mc*> area_board_mc_arr_;  // column by column
+  std::vector<Tile_recipe> recipes_;         // of those tiles, as they were drawn
+  std::vector<Layer*> bands_;                // of columns, which hold the tiles
   Group* figures_ = nullptr;
   std::unordered_map<int, Adv_mc*> adv_mc_arr_;  // these two by `idd`
   std::unordered_map<int, Work_devil_mc*> work_devil_mc_arr_;

@@ -66,55 +66,75 @@ const Picture& colour_of(Gauge gauge) {
 
 }  // namespace
 
-Room_mc::Room_mc(Place place) : place_(place), room_sort_(Dungeon::cell(place).area_sort) {
+Tile_recipe::Tile_recipe(Place place) {
   const db_dungeon& cell = Dungeon::cell(place);
-  add_picture(Terrain_pic::terrain_pic_arr[cell.area_floor_sort]);
-  room_picture_ = &add_picture(Room_pic::room_pic_arr[room_sort_][1]);
-  draw_walls();
+  terrain = cell.area_floor_sort;
+  kind = cell.area_sort;
+  eq = cell.eq;
+  destroy_yn = cell.destroy_yn;
+  room_hp = cell.room_hp;
+  room_max_hp = cell.room_max_hp;
+  build_stat = cell.build_stat;
+  blocks = cell.build_counter_b;
+  room_walk_yn = cell.room_walk_yn;
+  std::ranges::transform(sides, doorways.begin(),
+                         [place](Direction side) { return has_doorway(place, side); });
+}
 
-  if (cell.destroy_yn) {
+Room_mc::Room_mc(Place place, const Tile_recipe& recipe) : place_(place), room_sort_(recipe.kind) {
+  add_picture(Terrain_pic::terrain_pic_arr[recipe.terrain]);
+  room_picture_ = &add_picture(Room_pic::room_pic_arr[room_sort_][1]);
+  draw_walls(recipe);
+
+  if (recipe.destroy_yn) {
     const Point position{(tile_width - Other_pic::red_bar_2_pic.width()) / 2, tile_height - 5};
     room_hp_bar_ = &add<Gauge_bar>(position, Gauge_bar::Length::long_bar, Other_pic::green_bar_2_pic);
   }
-  if (cell.eq > 0) eq_mc_ = &add_picture(Equipment_pic::eq_pic_arr[cell.eq], {5, 0}, 0.7);
+  if (recipe.eq > 0) eq_mc_ = &add_picture(Equipment_pic::eq_pic_arr[recipe.eq], {5, 0}, 0.7);
   if (is_walkable(room_sort_)) contents_ = &add_group();
-  if (cell.room_max_hp > 0) broken_mc_ = &add_picture({});
-  refresh_room_hp();
+  if (recipe.room_max_hp > 0) broken_mc_ = &add_picture({});
+  if (room_hp_bar_ != nullptr) room_hp_bar_->refresh_bar(recipe.room_hp, recipe.room_max_hp);
+  if (broken_mc_ != nullptr && recipe.room_hp <= 0) broken_mc_->set_picture(Other_pic::area_broken_pic);
 
-  if (cell.build_stat != Build_stat::none) {
-    add_picture(cell.build_stat == Build_stat::reserved ? Other_pic::cover_subbuild_pic
-                                                        : Other_pic::cover_build_pic);
+  if (recipe.build_stat != Build_stat::none) {
+    add_picture(recipe.build_stat == Build_stat::reserved ? Other_pic::cover_subbuild_pic
+                                                          : Other_pic::cover_build_pic);
   }
-  for (int block = 1; block <= cell.build_counter_b; ++block) add_new_block(block);
+  for (int block = 1; block <= recipe.blocks; ++block) add_new_block(block);
+
+  for (const auto& monster : recipe.monsters) add_monster(monster);
+  for (const auto& dog : recipe.dogs) add_dog(dog);
+  for (const auto& facility : recipe.facilities) add_facility(facility);
 }
 
-void Room_mc::draw_walls() {
+void Room_mc::draw_walls(const Tile_recipe& recipe) {
   auto& walls = add<Shape>();
-  const bool doorway_up = has_doorway(place_, Direction::up);
-  draw_wall_across(walls, 0, doorway_up, doorway_up || Dungeon::cell(place_).room_walk_yn);
-  draw_wall_along(walls, 0, has_doorway(place_, Direction::left));
-  draw_wall_across(walls, tile_height - wall_thick, has_doorway(place_, Direction::down), false);
-  draw_wall_along(walls, tile_width - wall_thick, has_doorway(place_, Direction::right));
+  const auto [up, left, down, right] = recipe.doorways;
+  draw_wall_across(walls, 0, up, up || recipe.room_walk_yn);
+  draw_wall_along(walls, 0, left);
+  draw_wall_across(walls, tile_height - wall_thick, down, false);
+  draw_wall_along(walls, tile_width - wall_thick, right);
 }
 
-void Room_mc::add_monster(const db_monster& monster) {
-  if (monster.at_order > contents_of(room_sort_).monster_slots) return;
-  const Point position{monster_x(room_sort_, monster.at_order), 15};
+void Room_mc::add_monster(const Tile_recipe::Monster& monster) {
+  if (monster.slot > contents_of(room_sort_).monster_slots) return;
+  const Point position{monster_x(room_sort_, monster.slot), 15};
   const Rect block = contents_->add_picture(Other_pic::creature_block_pic, position, 0.5).bounds();
   contents_->add_picture(Monster_pic::monster_pic_arr[monster.pic], position, 0.5);
-  add_gauge(monster.at_order, {block.x + 5, block.bottom() + 2}, gauge_of(monster));
+  add_gauge(monster.slot, {block.x + 5, block.bottom() + 2}, monster.gauge);
 }
 
-void Room_mc::add_dog(const db_doggy& dog) {
-  if (!dog.open_yn || contents_ == nullptr) return;
+void Room_mc::add_dog(const Tile_recipe::Dog& dog) {
+  if (contents_ == nullptr) return;
   const bool shares_room = room_sort_ == Room_kind::monster_kennel || room_sort_ == Room_kind::trap_kennel;
-  doggy_point_mc_arr_[dog.at_order] =
-      &contents_->add_picture({}, {(shares_room ? 60 : 35) + (dog.at_order - 1) * 6.0, 52});
-  refresh_point(dog);
+  doggy_point_mc_arr_[dog.slot] =
+      &contents_->add_picture({}, {(shares_room ? 60 : 35) + (dog.slot - 1) * 6.0, 52});
+  show_dot(dog.slot, dog.live_yn);
 }
 
-void Room_mc::add_facility(int slot, Gauge gauge) {
-  if (contents_ != nullptr) add_gauge(slot, {facility_x(room_sort_, slot), 54}, gauge);
+void Room_mc::add_facility(const Tile_recipe::Facility& facility) {
+  if (contents_ != nullptr)
+    add_gauge(facility.slot, {facility_x(room_sort_, facility.slot), 54}, facility.gauge);
 }
 
 void Room_mc::add_gauge(int slot, Point position, Gauge gauge) {
@@ -134,8 +154,12 @@ void Room_mc::refresh_bar(int slot, Gauge gauge) {
 }
 
 void Room_mc::refresh_point(const db_doggy& dog) {
-  if (Bitmap* dot = doggy_point_mc_arr_[dog.at_order]) {
-    dot->set_picture(dog.live_yn ? Other_pic::green_point_pic : Other_pic::red_point_pic);
+  show_dot(dog.at_order, dog.live_yn);
+}
+
+void Room_mc::show_dot(int slot, bool live_yn) {
+  if (Bitmap* dot = doggy_point_mc_arr_[slot]) {
+    dot->set_picture(live_yn ? Other_pic::green_point_pic : Other_pic::red_point_pic);
   }
 }
 

@@ -34,6 +34,8 @@ struct Gauge {
   Kind kind = Kind::cycle;
   int value = 0;
   int maximum = 0;  // after every bonus and cut
+
+  bool operator==(const Gauge&) const = default;
 };
 
 // In the order in which they are played.

@@ -1,0 +1,139 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <optional>
+
+#include "app/application.hpp"
+#include "platform/clock.hpp"
+#include "platform/window.hpp"
+#include "shell/main_state.hpp"
+#include "support/late_game.hpp"
+#include "world/events.hpp"
+#include "world/new_game_settings.hpp"
+
+namespace tarnwick {
+namespace {
+
+constexpr int settle_ms = 5000;    // for the title to come up and the first drawings to be made
+constexpr int measure_ms = 30000;  // of a screen left alone
+
+double cpu_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double wall_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The share of a core that the real program takes, in a real window, while nobody touches it: on the title,
+// or in the late game paused on its crowded first floor. Skipped where there is no display.
+void left_alone(benchmark::State& state, bool late_game) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for ([[maybe_unused]] const auto iteration : state) {
+    std::optional<Window> window;
+    try {
+      window.emplace("Tarnwick");
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      return;
+    }
+    Stage stage;
+    Application application;
+    double cpu_start = 0;
+    double wall_start = 0;
+    const Subscription settled = start_timer(settle_ms, [&] {
+      if (late_game) {
+        application.start_new_game({.setting_newbie_hint_yn = false});
+        start_late_game();
+        Main::speed_run_yn = false;
+        events().refresh_map();
+        events().refresh_floors();
+      }
+    });
+    const Subscription begun = start_timer(2 * settle_ms, [&] {
+      cpu_start = cpu_seconds();
+      wall_start = wall_seconds();
+    });
+    const Subscription ended = start_timer(2 * settle_ms + measure_ms, [&] { host().exit(); });
+    window->run(stage);
+    state.SetIterationTime(wall_seconds() - wall_start);
+    state.counters["core_percent"] = 100 * (cpu_seconds() - cpu_start) / (wall_seconds() - wall_start);
+  }
+}
+
+void title_left_alone(benchmark::State& state) {
+  left_alone(state, false);
+}
+
+void paused_late_game_left_alone(benchmark::State& state) {
+  left_alone(state, true);
+}
+
+// The largest floor that the wizard allows, running at a zoom in percent, in a real window: the ticks
+// that it keeps up with, of the 24 a second that are due, and the longest wait between two of them.
+void largest_floor_in_window(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  constexpr int run_ms = 10000;
+  for ([[maybe_unused]] const auto iteration : state) {
+    std::optional<Window> window;
+    try {
+      window.emplace("Tarnwick");
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      return;
+    }
+    Stage stage;
+    Application application;
+    int ticks = 0;
+    double last = 0;
+    double longest = 0;
+    bool counting = false;
+    stage.root().every_tick([&] {
+      if (!counting) return;
+      const double now = wall_seconds();
+      if (ticks++ > 0) longest = std::max(longest, now - last);
+      last = now;
+    });
+    const Subscription settled = start_timer(settle_ms, [&] {
+      application.start_new_game(
+          {.setting_dungeon_width = 100, .setting_dungeon_height = 100, .setting_newbie_hint_yn = false});
+      stage.turn_wheel(static_cast<int>(state.range(0)) - 100);  // a step is a hundredth
+      Main::speed_run_yn = true;
+    });
+    double wall_start = 0;
+    const Subscription begun = start_timer(2 * settle_ms, [&] {
+      counting = true;
+      wall_start = wall_seconds();
+    });
+    const Subscription ended = start_timer(2 * settle_ms + run_ms, [&] { host().exit(); });
+    window->run(stage);
+    const double took = wall_seconds() - wall_start;
+    state.SetIterationTime(took);
+    state.counters["ticks_per_second"] = ticks / took;
+    state.counters["longest_tick_ms"] = 1000 * longest;
+  }
+}
+
+BENCHMARK(largest_floor_in_window)
+    ->ArgName("zoom")
+    ->Arg(5)
+    ->Arg(25)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(title_left_alone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(paused_late_game_left_alone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tarnwick
