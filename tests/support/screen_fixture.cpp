@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/shape.hpp"
@@ -143,6 +144,21 @@ Screen_test::Strings Screen_test::texts_off_their_boards() const {
     }
   }
   return off;
+}
+
+std::vector<Language_and_size> languages_and_sizes() {
+  std::vector<Language_and_size> cases;
+  for (const char* locale : {"en", "zh-TW", "zh-CN"}) {
+    for (const Size screen : {Size{800, 450}, Size{1280, 768}}) cases.emplace_back(locale, screen);
+  }
+  return cases;
+}
+
+std::string language_and_size_name(const testing::TestParamInfo<Language_and_size>& info) {
+  const auto& [locale, screen] = info.param;
+  std::string name = fmt::format("{}_{}x{}", locale, screen.width, screen.height);
+  std::ranges::replace(name, '-', '_');
+  return name;
 }
 
 }  // namespace tarnwick

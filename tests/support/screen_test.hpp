@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/harness.hpp"
@@ -58,5 +59,11 @@ class Screen_test : public testing::Test {
   Scratch_folder saves_;
   std::optional<Harness> game_;
 };
+
+// For tests run in each language at both sizes: the narrowest screen and the one that the layout was drawn
+// for, with a name such as "zh_TW_800x450".
+using Language_and_size = std::tuple<const char*, Size>;
+std::vector<Language_and_size> languages_and_sizes();
+std::string language_and_size_name(const testing::TestParamInfo<Language_and_size>& info);
 
 }  // namespace tarnwick

@@ -1,9 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <string>
-#include <tuple>
 
 #include "shell/main_state.hpp"
 #include "support/screen_test.hpp"
@@ -16,7 +14,7 @@ using testing::IsEmpty;
 
 // Every choice of the new-game wizard keeps its words whole and on its parchment, in each language, on the
 // narrowest screen and on the one that the layout was drawn for.
-class Wizard_texts : public Screen_test, public testing::WithParamInterface<std::tuple<const char*, Size>> {
+class Wizard_texts : public Screen_test, public testing::WithParamInterface<Language_and_size> {
  protected:
   void start() {
     const auto [locale, screen] = GetParam();
@@ -79,17 +77,8 @@ TEST_P(Wizard_texts, EveryChoiceKeepsItsWordsOnItsBoard) {
   }
 }
 
-std::string case_name(const testing::TestParamInfo<std::tuple<const char*, Size>>& info) {
-  const auto& [locale, screen] = info.param;
-  std::string name = fmt::format("{}_{}x{}", locale, screen.width, screen.height);
-  std::ranges::replace(name, '-', '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, Wizard_texts,
-                         testing::Combine(testing::Values("en", "zh-TW", "zh-CN"),
-                                          testing::Values(Size{800, 450}, Size{1280, 768})),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Languages, Wizard_texts, testing::ValuesIn(languages_and_sizes()),
+                         language_and_size_name);
 
 }  // namespace
 }  // namespace tarnwick

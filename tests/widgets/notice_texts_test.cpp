@@ -1,10 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
-#include <tuple>
 
 #include "build/placement.hpp"
 #include "catalogue/effect.hpp"
@@ -21,7 +19,7 @@ using testing::IsEmpty;
 
 // Every notice that the game can show keeps its words whole and on its board, in each language, on the
 // narrowest screen and on the one that the layout was drawn for.
-class Notice_texts : public Screen_test, public testing::WithParamInterface<std::tuple<const char*, Size>> {
+class Notice_texts : public Screen_test, public testing::WithParamInterface<Language_and_size> {
  protected:
   void SetUp() override {
     const auto [locale, screen] = GetParam();
@@ -88,17 +86,8 @@ TEST_P(Notice_texts, EveryChangeNoteKeepsItsFieldOnItsBoard) {
   }
 }
 
-std::string case_name(const testing::TestParamInfo<std::tuple<const char*, Size>>& info) {
-  const auto& [locale, screen] = info.param;
-  std::string name = fmt::format("{}_{}x{}", locale, screen.width, screen.height);
-  std::ranges::replace(name, '-', '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, Notice_texts,
-                         testing::Combine(testing::Values("en", "zh-TW", "zh-CN"),
-                                          testing::Values(Size{800, 450}, Size{1280, 768})),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Languages, Notice_texts, testing::ValuesIn(languages_and_sizes()),
+                         language_and_size_name);
 
 }  // namespace
 }  // namespace tarnwick
