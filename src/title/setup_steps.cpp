@@ -30,8 +30,8 @@ void add_section(Board& board, double top, const std::string& title) {
 }
 
 // `position` is that of the value's left arrow, had it one.
-void add_value(Board& board, Point position, std::string text, double width) {
-  board.add_text(
+Text_field& add_value(Board& board, Point position, std::string text, double width) {
+  return board.add_text(
       std::move(text), Text::textfo20_bla,
       {.x = position.x + value_left, .y = position.y + 5, .width = width, .overflow = Overflow::wrap});
 }
@@ -44,12 +44,19 @@ void add_arrows(Board& board, Point position, const std::string& name, Action le
       .set_name("adj_add_" + name);
 }
 
-// A terrain's name and share, with room for arrows; gives the place of those.
-Point add_share(Board& board, Point position, const std::string& label, int share) {
-  const Point arrows = position + Point{0, 28};
-  add_label(board, position + Point{6, 0}, label);
-  add_value(board, arrows, fmt::format("{}%", share), narrow_value);
-  return arrows;
+std::string share_text(int share) {
+  return fmt::format("{}%", share);
+}
+
+// Where a terrain block's arrows stand, below its name.
+Point arrows_of(Point block) {
+  return block + Point{0, 28};
+}
+
+// A terrain's name and share, with room for arrows.
+Text_field& add_share(Board& board, Point block, const std::string& label, int share) {
+  add_label(board, block + Point{6, 0}, label);
+  return add_value(board, arrows_of(block), share_text(share), narrow_value);
 }
 
 }  // namespace
@@ -114,39 +121,46 @@ void Open_setting_2::show_board() {
   Board& board = add_step_board();
 
   add_section(board, 18, Lang::text_terrain_dis);
+  constexpr Point soil{left_column, 56};
+  constexpr Point hard_stone{right_column, 56};
+  constexpr Point water{left_column, 136};
+  Text_field& soil_share = add_share(board, soil, Lang::text_terrain_block_1, chosen.setting_terrain_1);
+  Text_field& hard_stone_share =
+      add_share(board, hard_stone, Lang::text_terrain_block_3, chosen.setting_terrain_3);
+  Text_field& water_share = add_share(board, water, Lang::text_terrain_block_4, chosen.setting_terrain_4);
+  stone_share_ = &add_share(board, {right_column, 136}, Lang::text_terrain_block_2, chosen.setting_terrain_2);
   // At their most, these three leave no stone.
-  add_control(board,
-              add_share(board, {left_column, 56}, Lang::text_terrain_block_1, chosen.setting_terrain_1),
-              "terrain_a", chosen.setting_terrain_1, {5, 50});
-  add_control(board,
-              add_share(board, {right_column, 56}, Lang::text_terrain_block_3, chosen.setting_terrain_3),
-              "terrain_b", chosen.setting_terrain_3, {5, 25});
-  add_control(board,
-              add_share(board, {left_column, 136}, Lang::text_terrain_block_4, chosen.setting_terrain_4),
-              "terrain_c", chosen.setting_terrain_4, {5, 25});
-  add_share(board, {right_column, 136}, Lang::text_terrain_block_2, chosen.setting_terrain_2);
+  add_control(board, arrows_of(soil), soil_share, "terrain_a", chosen.setting_terrain_1, {5, 50});
+  add_control(board, arrows_of(hard_stone), hard_stone_share, "terrain_b", chosen.setting_terrain_3, {5, 25});
+  add_control(board, arrows_of(water), water_share, "terrain_c", chosen.setting_terrain_4, {5, 25});
 
   add_section(board, 226, " " + Lang::text_change_newbie);
   bool& tutorials = chosen.setting_newbie_hint_yn;
-  board.add_button(tutorials ? Other_pic::btn_newbie_pic : Other_pic::btn_no_newbie_pic,
-                   {left_column + 8, 264}, with_sound(Sud::system_sound, [this, &tutorials] {
-                     tutorials = !tutorials;
-                     redraw();
-                   }));
+  const auto look_of = [](bool on) -> const Picture& {
+    return on ? Other_pic::btn_newbie_pic : Other_pic::btn_no_newbie_pic;
+  };
+  Group& switch_button = board.add_group({left_column + 8, 264});
+  Bitmap& look = switch_button.add_picture(look_of(tutorials));
+  switch_button.on_click(with_sound(Sud::system_sound, [&tutorials, &look, look_of] {
+    tutorials = !tutorials;
+    look.set_picture(look_of(tutorials));  // in place: the board stays as it was drawn
+  }));
 }
 
-// Stone gives what another terrain gains, and takes what it loses.
-void Open_setting_2::add_control(Board& board, Point position, const std::string& name, int& share,
-                                 Range range) {
+// Stone gives what another terrain gains, and takes what it loses. Only the two shares are written again;
+// the board stays as it was drawn.
+void Open_setting_2::add_control(Board& board, Point arrows, Text_field& text, const std::string& name,
+                                 int& share, Range range) {
   const auto move_by = [&](int step) {
-    return [this, &share, step, range] {
+    return [this, &share, &text, step, range] {
       if (!range.holds(share + step)) return;
       share += step;
       settings().setting_terrain_2 -= step;
-      redraw();
+      text.set_text(share_text(share));
+      stone_share_->set_text(share_text(settings().setting_terrain_2));
     };
   };
-  add_arrows(board, position, name, with_sound(Sud::cancel_sound, move_by(-share_step)),
+  add_arrows(board, arrows, name, with_sound(Sud::cancel_sound, move_by(-share_step)),
              with_sound(Sud::ok_sound, move_by(share_step)));
 }
 

@@ -53,7 +53,10 @@ class Open_setting_2 : public Setup_step {
 
  private:
   void show_board() override;
-  void add_control(Board& board, Point position, const std::string& name, int& share, Range range);
+  void add_control(Board& board, Point arrows, Text_field& text, const std::string& name, int& share,
+                   Range range);
+
+  Text_field* stone_share_ = nullptr;  // its text, which every arrow writes again
 };
 
 // The goals. Its OK fades the screen out.

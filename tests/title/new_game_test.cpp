@@ -10,7 +10,15 @@
 namespace tarnwick {
 namespace {
 
-class New_game_test : public Screen_test {};
+class New_game_test : public Screen_test {
+ protected:
+  // What shows under a name now: a board drawn again shows new objects.
+  const Node* node_of(const std::string& name) {
+    const std::vector<Shown> all = game().tree();
+    const auto found = std::ranges::find(all, name, &Shown::name);
+    return found == all.end() ? nullptr : found->node;
+  }
+};
 
 TEST_F(New_game_test, TheWizardsChoicesMakeTheGame) {
   launch();
@@ -43,11 +51,6 @@ TEST_F(New_game_test, AnArrowOfTheFirstStepAtItsBoundOnlyDrawsTheBoardAgain) {
   launch();
   click("btn_1");
   for (int i = 0; i < 6; ++i) click("adj_minu_adv_force");
-  const auto node_of = [this](const std::string& name) {
-    const std::vector<Shown> all = game().tree();
-    const auto found = std::ranges::find(all, name, &Shown::name);
-    return found == all.end() ? nullptr : found->node;
-  };
   const Node* arrow = node_of("adj_minu_adv_force");
   sounds();
 
@@ -83,6 +86,22 @@ TEST_F(New_game_test, StoneTakesWhatTheOtherTerrainsLeave) {
 }
 
 class Goal_picker_test : public Screen_test, public testing::WithParamInterface<std::tuple<double, bool>> {};
+
+// The switch shows its new state in place, and the board stays as it was drawn.
+TEST_F(New_game_test, TheTerrainArrowsAndTheTutorialSwitchRewriteOnlyWhatTheyChange) {
+  launch();
+  click("btn_1");
+  click("btn_ok.png");
+  const Node* arrow = node_of("adj_add_terrain_a");
+
+  click("adj_add_terrain_a");
+  click("btn_newbie.jpg");
+  EXPECT_TRUE(shows_text("30%"));
+  EXPECT_TRUE(shows_text("55%"));
+  EXPECT_TRUE(shows("btn_no_newbie.jpg"));
+  EXPECT_FALSE(shows("btn_newbie.jpg"));
+  EXPECT_EQ(node_of("adj_add_terrain_a"), arrow);
+}
 
 // A press that moves its list by 3 units or more is a drag, and chooses nothing.
 TEST_P(Goal_picker_test, ChoosesOnlyWhatWasNotDragged) {
