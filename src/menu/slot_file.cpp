@@ -50,7 +50,7 @@ std::string pack(std::string_view json) {
   return packed;
 }
 
-Unpacked unpack(std::string_view packed, std::string& json, std::size_t limit, std::size_t prefix_only) {
+Unpacked unpack(std::string_view packed, std::string& json, std::size_t limit) {
   json.clear();
   // The header's word on the size is never trusted: the output grows only as it is really unpacked.
   if (!checksummed_frame(packed)) return Unpacked::damaged;
@@ -67,7 +67,6 @@ Unpacked unpack(std::string_view packed, std::string& json, std::size_t limit, s
     json.resize(used + out.pos);
     if (ZSTD_isError(left)) return Unpacked::damaged;
     if (left == 0) return in.pos == in.size ? Unpacked::whole : Unpacked::damaged;
-    if (prefix_only > 0 && json.size() >= prefix_only) return Unpacked::prefix;
     // All of the input taken, and nothing more to give: the frame is cut short.
     if (in.pos == in.size && out.pos < out.size) return Unpacked::damaged;
   }

@@ -29,12 +29,11 @@ constexpr std::size_t packed_limit = unpacked_limit / 8;
 // One zstd frame with its checksum.
 std::string pack(std::string_view json);
 
-enum class Unpacked { whole, prefix, damaged };
+enum class Unpacked { whole, damaged };
 
-// Unpacks one frame, checking its checksum, into `json`. With `prefix_only`, it may stop once `json` holds
-// at least that many bytes, and say `prefix`. A second frame, or anything after the first, is damage.
-Unpacked unpack(std::string_view packed, std::string& json, std::size_t limit = unpacked_limit,
-                std::size_t prefix_only = 0);
+// Unpacks one frame, checking its checksum, into `json`. A second frame, or anything after the first, is
+// damage.
+Unpacked unpack(std::string_view packed, std::string& json, std::size_t limit = unpacked_limit);
 
 // The JSON of a slot as it is unpacked from the file, a piece at a time: a stream for RapidJSON's reader,
 // which stops where its handler has seen enough. A frame that is damaged, or that unpacks to more than
