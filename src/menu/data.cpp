@@ -45,9 +45,10 @@ void mark_damaged(int slot) {
   Data::savedata_arr.at(slot) = {.status = Slot_status::damaged};
 }
 
-// What the last reset left in the saved statics. Replaced whole by each reset, never changed.
-std::shared_ptr<const Saved_game>& noted_reset() {
-  static std::shared_ptr<const Saved_game> state = std::make_shared<const Saved_game>();
+// What the last reset left in the saved statics. Replaced whole by each reset, and read only on the game
+// thread.
+Saved_game& noted_reset() {
+  static Saved_game state;
   return state;
 }
 
@@ -143,11 +144,11 @@ void Data::init_vars() {
 }
 
 void Data::note_reset() {
-  noted_reset() = std::make_shared<const Saved_game>(capture({}, {}));
+  noted_reset() = capture({}, {});
 }
 
 Saved_game Data::reset_state() {
-  Saved_game state = *noted_reset();
+  Saved_game state = noted_reset();
   state.screen_size = Main::screen_size;
   return state;
 }
