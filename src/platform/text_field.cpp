@@ -98,10 +98,8 @@ Rect Text_field::ink_bounds() const {
   const double width = std::min(layout().width(), field.width);
   const double height = std::min(lines_shown() * format_.line_height(), field.height);
   const double top = box_.middle ? (field.height - height) / 2 : std::min(margin, field.height - height);
-  double left = 0;
-  if (box_.align == Align::centre) left = (field.width - width) / 2;
-  if (box_.align == Align::right) left = field.width - width;
-  return {left, top, width, height};
+  // A line wider than the field starts left of it, and is cut there.
+  return {std::max(0.0, indent()), top, width, height};
 }
 
 void Text_field::draw(Canvas& canvas, const Transform& place, double alpha) const {
