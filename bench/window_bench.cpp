@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "app/application.hpp"
@@ -33,39 +34,57 @@ double wall_seconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// What a run of the real program in a real window is told: once the title has settled, and when the
+// measured span begins.
+struct Window_run {
+  std::function<void(Application&, Stage&)> settled = [](Application&, Stage&) {};
+  std::function<void(Stage&)> begun = [](Stage&) {};
+};
+
+// Runs the real program in a real window: it settles, is measured for `measured_ms`, and closes. Gives the
+// wall seconds measured, or nothing, with the benchmark skipped, where there is no display.
+std::optional<double> run_in_window(benchmark::State& state, int measured_ms, const Window_run& run) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::optional<Window> window;
+  try {
+    window.emplace("Tarnwick");
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return std::nullopt;
+  }
+  Stage stage;
+  Application application;
+  double wall_start = 0;
+  const Subscription settled = start_timer(settle_ms, [&] { run.settled(application, stage); });
+  const Subscription begun = start_timer(2 * settle_ms, [&] {
+    wall_start = wall_seconds();
+    run.begun(stage);
+  });
+  const Subscription ended = start_timer(2 * settle_ms + measured_ms, [&] { host().exit(); });
+  window->run(stage);
+  return wall_seconds() - wall_start;
+}
+
 // The share of a core that the real program takes, in a real window, while nobody touches it: on the title,
 // or in the late game paused on its crowded first floor. Skipped where there is no display.
 void left_alone(benchmark::State& state, bool late_game) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   for ([[maybe_unused]] const auto iteration : state) {
-    std::optional<Window> window;
-    try {
-      window.emplace("Tarnwick");
-    } catch (const std::exception& error) {
-      state.SkipWithError(error.what());
-      return;
-    }
-    Stage stage;
-    Application application;
     double cpu_start = 0;
-    double wall_start = 0;
-    const Subscription settled = start_timer(settle_ms, [&] {
-      if (late_game) {
+    Window_run run;
+    if (late_game) {
+      run.settled = [](Application& application, Stage& /*stage*/) {
         application.start_new_game({.setting_newbie_hint_yn = false});
         start_late_game();
         Main::speed_run_yn = false;
         events().refresh_map();
         events().refresh_floors();
-      }
-    });
-    const Subscription begun = start_timer(2 * settle_ms, [&] {
-      cpu_start = cpu_seconds();
-      wall_start = wall_seconds();
-    });
-    const Subscription ended = start_timer(2 * settle_ms + measure_ms, [&] { host().exit(); });
-    window->run(stage);
-    state.SetIterationTime(wall_seconds() - wall_start);
-    state.counters["core_percent"] = 100 * (cpu_seconds() - cpu_start) / (wall_seconds() - wall_start);
+      };
+    }
+    run.begun = [&](Stage& /*stage*/) { cpu_start = cpu_seconds(); };
+    const std::optional<double> took = run_in_window(state, measure_ms, run);
+    if (!took) return;
+    state.SetIterationTime(*took);
+    state.counters["core_percent"] = 100 * (cpu_seconds() - cpu_start) / *took;
   }
 }
 
@@ -80,44 +99,33 @@ void paused_late_game_left_alone(benchmark::State& state) {
 // The largest floor that the wizard allows, running at a zoom in percent, in a real window: the ticks
 // that it keeps up with, of the 24 a second that are due, and the longest wait between two of them.
 void largest_floor_in_window(benchmark::State& state) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   constexpr int run_ms = 10000;
   for ([[maybe_unused]] const auto iteration : state) {
-    std::optional<Window> window;
-    try {
-      window.emplace("Tarnwick");
-    } catch (const std::exception& error) {
-      state.SkipWithError(error.what());
-      return;
-    }
-    Stage stage;
-    Application application;
     int ticks = 0;
     double last = 0;
     double longest = 0;
-    bool counting = false;
-    stage.root().every_tick([&] {
-      if (!counting) return;
-      const double now = wall_seconds();
-      if (ticks++ > 0) longest = std::max(longest, now - last);
-      last = now;
-    });
-    const Subscription settled = start_timer(settle_ms, [&] {
-      application.start_new_game(
-          {.setting_dungeon_width = 100, .setting_dungeon_height = 100, .setting_newbie_hint_yn = false});
-      stage.turn_wheel(static_cast<int>(state.range(0)) - 100);  // a step is a hundredth
-      Main::speed_run_yn = true;
-    });
-    double wall_start = 0;
-    const Subscription begun = start_timer(2 * settle_ms, [&] {
-      counting = true;
-      wall_start = wall_seconds();
-    });
-    const Subscription ended = start_timer(2 * settle_ms + run_ms, [&] { host().exit(); });
-    window->run(stage);
-    const double took = wall_seconds() - wall_start;
-    state.SetIterationTime(took);
-    state.counters["ticks_per_second"] = ticks / took;
+    const Window_run run{
+        .settled =
+            [&](Application& application, Stage& stage) {
+              application.start_new_game({.setting_dungeon_width = 100,
+                                          .setting_dungeon_height = 100,
+                                          .setting_newbie_hint_yn = false});
+              stage.turn_wheel(static_cast<int>(state.range(0)) - 100);  // a step is a hundredth
+              Main::speed_run_yn = true;
+            },
+        .begun =
+            [&](Stage& stage) {
+              stage.root().every_tick([&] {
+                const double now = wall_seconds();
+                if (ticks++ > 0) longest = std::max(longest, now - last);
+                last = now;
+              });
+            },
+    };
+    const std::optional<double> took = run_in_window(state, run_ms, run);
+    if (!took) return;
+    state.SetIterationTime(*took);
+    state.counters["ticks_per_second"] = ticks / *took;
     state.counters["longest_tick_ms"] = 1000 * longest;
   }
 }
