@@ -41,7 +41,7 @@ void Layer::show_variant(int variant, const std::function<void()>& turn) {
   turning_ = true;
   turn();
   turning_ = false;
-  if (std::exchange(variant_, variant) != variant) stage().invalidate();
+  if (std::exchange(variant_, variant) != variant) damage();
 }
 
 void Layer::changed_within(const Node& part, bool moved) {
