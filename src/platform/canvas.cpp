@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,7 +73,7 @@ struct Texture {
   int last_used = 0;
 };
 
-Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size) {
+Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size, bool on_surface) {
   Pixels pixels = size == picture.size() ? *picture.pixels() : picture.pixels()->resized(size);
   Texture made{.source = picture};
   if (std::ranges::all_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 == 0; })) return made;
@@ -80,9 +81,10 @@ Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size) 
   made.opaque = std::ranges::all_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
   std::ranges::transform(pixels.values, pixels.values.begin(), unmultiplied);
   const Uint32 format = made.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-  // Streaming, as the software renderer would unpack and pack a static one whenever it is turned.
-  made.texture.reset(
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+  // Streaming for the software renderer, which would unpack and pack a static one whenever it is turned;
+  // static for a graphics card, where a streaming one keeps a second copy of its pixels in memory.
+  const int access = on_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  made.texture.reset(SDL_CreateTexture(renderer, format, access, size.width, size.height));
   if (made.texture) {
     SDL_UpdateTexture(made.texture.get(), nullptr, pixels.values.data(), size.width * 4);
     SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
@@ -136,13 +138,29 @@ std::string opengl_renderer() {
   return renderer;
 }
 
+// Without the device of a graphics card, OpenGL could only be the processor's own, and finding that out would
+// load its compiler, some fifty megabytes, for nothing.
+bool has_graphics_device() {
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", error);
+#else
+  return true;
+#endif
+}
+
 // SDL's own choice, unless the player has made one: on a graphics card, its accelerated renderer; where that
 // would be the processor drawing through OpenGL, SDL's software renderer on the window's own surface, which
 // is faster there and sends the screen only what changed.
 SDL_Renderer* renderer_for(SDL_Window* window) {
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software =
-      asked != nullptr ? std::string_view(asked) == "software" : rasterises_in_software(opengl_renderer());
+  const bool software = asked != nullptr
+                            ? std::string_view(asked) == "software"
+                            : rasterises_in_software(has_graphics_device() ? opengl_renderer() : "");
   // The window's surface in plain memory, not in a texture of an accelerated renderer, unless asked.
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, software && asked == nullptr ? SDL_RENDERER_SOFTWARE : 0);
@@ -178,7 +196,7 @@ struct Canvas::Device {
 
   const Texture& texture_of(const Picture& picture, Size size) {
     const auto [entry, added] = textures.try_emplace({picture.pixels().get(), size});
-    if (added) entry->second = make_texture(renderer.get(), picture, size);
+    if (added) entry->second = make_texture(renderer.get(), picture, size, on_surface);
     entry->second.last_used = frame;
     return entry->second;
   }
