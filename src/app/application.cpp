@@ -1,5 +1,7 @@
 #include "app/application.hpp"
 
+#include <utility>
+
 #include "app/game_run.hpp"
 #include "app/reset.hpp"
 #include "platform/host.hpp"
@@ -17,6 +19,11 @@ Application::Application() : sp_game_(stage().root().add_group()), question_(sta
   Sud::set_sud();
   open_screen();
 
+  // Whichever screen is up when it comes in, or the next one, tells the player of it: a game in its tray, the
+  // title in a notice. The save page tells of its own saves.
+  listeners_.push_back(Data::save_reported.listen([this](int slot, bool saved, const std::string& why) {
+    if (slot == Data::auto_save_slot && !saved) failed_saves_.push_back(why);
+  }));
   listeners_.push_back(Lang::texts_loaded.listen([this] {
     init_vars_lang();
     if (after_language_) std::exchange(after_language_, {})();
@@ -51,9 +58,13 @@ void Application::load_pictures() {
 
 void Application::show_title() {
   sp_game_.clear();
-  init_vars_2();
+  init_vars_2();  // which waits for the saves in flight
   const Open::Exits exits{[this] { tell_story(); }, [this](const Checked_game& game) { load_game(game); }};
   open_panel<Open>(sp_game_, settings_, exits);
+  if (failed_saves_.empty()) return;
+  std::string told = Lang::text_save_failed;
+  for (const std::string& why : std::exchange(failed_saves_, {})) told += "\n" + why;
+  open_panel<Notice>(question_, told);
 }
 
 void Application::tell_story() {
@@ -84,7 +95,7 @@ void Application::start_game() {
   Sud::apply_sound_volume();
   const Game_run::Exits exits{[this] { show_title(); },
                               [this](const Checked_game& game) { load_game(game); }};
-  sp_game_.add<Game_run>(exits, active_);
+  sp_game_.add<Game_run>(exits, active_, failed_saves_);
 }
 
 void Application::change_activation(bool active) {
