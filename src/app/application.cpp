@@ -61,10 +61,20 @@ void Application::show_title() {
   init_vars_2();  // which waits for the saves in flight
   const Open::Exits exits{[this] { tell_story(); }, [this](const Checked_game& game) { load_game(game); }};
   open_panel<Open>(sp_game_, settings_, exits);
-  if (failed_saves_.empty()) return;
+  tell_failed_saves([] {});
+}
+
+void Application::tell_failed_saves(Action then) {
+  if (failed_saves_.empty()) return then();
   std::string told = Lang::text_save_failed;
   for (const std::string& why : std::exchange(failed_saves_, {})) told += "\n" + why;
-  open_panel<Notice>(question_, told);
+  open_panel<Notice>(question_, told).on_close(std::move(then));
+}
+
+void Application::exit() {
+  Data::finish_saves();
+  if (!failed_saves_.empty()) sp_game_.clear();  // the screen stays as dark as the fade left it
+  tell_failed_saves([] { host().exit(); });
 }
 
 void Application::tell_story() {
@@ -93,8 +103,8 @@ void Application::load_game(const Checked_game& game) {
 void Application::start_game() {
   Sud::apply_music_volume();
   Sud::apply_sound_volume();
-  const Game_run::Exits exits{[this] { show_title(); },
-                              [this](const Checked_game& game) { load_game(game); }};
+  const Game_run::Exits exits{[this] { show_title(); }, [this](const Checked_game& game) { load_game(game); },
+                              [this] { exit(); }};
   sp_game_.add<Game_run>(exits, active_, failed_saves_);
 }
 
@@ -113,10 +123,10 @@ void Application::change_activation(bool active) {
 void Application::ask_to_exit() {
   if (!booted_ || !question_.children().empty()) return;
   auto& box = open_panel<Confirm_click>(question_, Lang::text_exit_yn);
-  box.on_close([&box] {
+  box.on_close([this, &box] {
     if (!box.confirmed) return;
     Sud::stop_music();
-    host().exit();
+    exit();
   });
 }
 

@@ -33,6 +33,10 @@ class Application {
   void start_game();
   void change_activation(bool active);
   void ask_to_exit();
+  // Closes the application once the saves in flight are done, and those of them that failed are told.
+  void exit();
+  // Tells the player of the auto-saves that failed, if any, and then does `then`.
+  void tell_failed_saves(Action then);
 
   Group& sp_game_;   // holds each screen in turn
   Group& question_;  // holds the exit question and the notices of the title, above them all

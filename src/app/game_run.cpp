@@ -83,8 +83,8 @@ void Game_run::open_area(Place place) {
 }
 
 Menu_click& Game_run::open_menu(Group& owner) {
-  return open_panel<Menu_click>(owner,
-                                Menu_click::Restarts{exits_.to_title, exits_.load, [this] { fit_window(); }});
+  return open_panel<Menu_click>(
+      owner, Menu_click::Restarts{exits_.to_title, exits_.load, [this] { fit_window(); }, exits_.exit});
 }
 
 // The player lands back on the page where the size was chosen.

@@ -18,6 +18,7 @@ class Game_run : public Group {
   struct Exits {
     Action to_title;
     std::function<void(const Checked_game&)> load;
+    Action exit;  // closes the application
   };
 
   // `active` is false while the application is in the background, which holds the game. The reasons of

@@ -88,30 +88,34 @@ TEST_F(Slot_pages, the_game_saves_itself_at_dusk_and_dawn_and_says_when_it_canno
   EXPECT_TRUE(shows_text(Lang::text_save_failed + "\nwrite: File too large"));
 }
 
-// An auto-save that fails while the player leaves for the title, still in flight or done as the menu
-// covers the tray, is told there, with what failed.
-TEST_F(Slot_pages, an_auto_save_that_fails_as_the_player_leaves_is_told_on_the_title) {
-  for (const bool done_under_the_menu : {false, true}) {
-    SCOPED_TRACE(done_under_the_menu);
-    launch_game();
-    std::filesystem::create_directories(slot_path(Data::auto_save_slot));  // no file can be renamed over it
-    set_speed(1);
-    Main::game_timer = Main::game_timer_day / 2 - 1;
-    tick();  // dusk, and its save
-    ASSERT_FALSE(Main::daytime_yn);
-    click("btn_menu.jpg");
-    if (done_under_the_menu) {
-      Data::finish_saves();
-      tick();
+// An auto-save that fails while the player leaves, for the title or for good, still in flight or done as
+// the menu covers the tray, is told after the fade, with what failed.
+TEST_F(Slot_pages, an_auto_save_that_fails_as_the_player_leaves_is_told_on_the_way_out) {
+  for (const std::string page : {"btn_restart.jpg", "btn_exit.jpg"}) {
+    for (const bool done_under_the_menu : {false, true}) {
+      SCOPED_TRACE(page + (done_under_the_menu ? ", done under the menu" : ", in flight"));
+      launch_game();
+      std::filesystem::create_directories(slot_path(Data::auto_save_slot));  // nothing can be renamed over it
+      set_speed(1);
+      Main::game_timer = Main::game_timer_day / 2 - 1;
+      tick();  // dusk, and its save
+      ASSERT_FALSE(Main::daytime_yn);
+      click("btn_menu.jpg");
+      if (done_under_the_menu) {
+        Data::finish_saves();
+        tick();
+      }
+      click(page);
+      click("btn_ok.png");
+      tick(110);  // the fade
+      EXPECT_TRUE(shows_text(Lang::text_save_failed + "\nrename: Is a directory"));
+      EXPECT_FALSE(game().exited());
+      click("btn_ok.png");
+      EXPECT_FALSE(shows_text_starting(Lang::text_save_failed));
+      EXPECT_EQ(game().exited(), page == "btn_exit.jpg");
+      EXPECT_TRUE(game().exited() || shows("btn_1"));
+      std::filesystem::remove(slot_path(Data::auto_save_slot));
     }
-    click("btn_restart.jpg");
-    click("btn_ok.png");
-    tick(110);  // the fade
-    ASSERT_TRUE(shows("btn_1"));
-    EXPECT_TRUE(shows_text(Lang::text_save_failed + "\nrename: Is a directory"));
-    click("btn_ok.png");
-    EXPECT_FALSE(shows_text_starting(Lang::text_save_failed));
-    std::filesystem::remove(slot_path(Data::auto_save_slot));
   }
 }
 
