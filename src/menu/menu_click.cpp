@@ -9,7 +9,6 @@
 #include "menu/menu_music_click.hpp"
 #include "menu/menu_people_click.hpp"
 #include "menu/menu_video_click.hpp"
-#include "platform/host.hpp"
 #include "shell/main_state.hpp"
 #include "shell/pictures.hpp"
 #include "shell/text.hpp"
