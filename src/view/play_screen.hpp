@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "view/dungeon_mc.hpp"
 #include "view/event_click.hpp"
@@ -19,7 +20,7 @@ class Play_screen : public Group, private Game_events {
   struct Services {
     Tool_bar_panels panels;
     std::function<void(Place)> open_area;
-    Action auto_save;  // its outcome comes later, to `tell_save_failed`
+    Action auto_save;  // its failure comes later, to `tell_save_failed`
   };
 
   explicit Play_screen(Services services);
@@ -31,7 +32,8 @@ class Play_screen : public Group, private Game_events {
   void catch_up(bool held);
 
   // The notice of a failed auto-save.
-  void tell_save_failed();
+  // With what failed: "create the folder: Not a directory".
+  void tell_save_failed(const std::string& why);
 
  private:
   void room_active(Place place);

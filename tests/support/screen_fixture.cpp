@@ -78,6 +78,10 @@ bool Screen_test::shows_text(const std::string& text) const {
   return std::ranges::count(texts(), text) > 0;
 }
 
+bool Screen_test::shows_text_starting(const std::string& start) const {
+  return std::ranges::any_of(texts(), [&](const std::string& text) { return text.starts_with(start); });
+}
+
 Screen_test::Strings Screen_test::texts() const {
   Strings all;
   for (const Shown& shown : game_->tree()) {

@@ -41,6 +41,7 @@ class Screen_test : public testing::Test {
   int count(const std::string& target) const;
   Rect area_of(const std::string& target) const;
   bool shows_text(const std::string& text) const;
+  bool shows_text_starting(const std::string& start) const;
   Strings texts() const;
   // The texts that overflow their fields or the screen, or that the font has no letters for.
   Strings spoilt_texts() const;
