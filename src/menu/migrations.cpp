@@ -36,7 +36,8 @@ bool on_old_grid(Place place, int max_floor) {
          place.y >= 1 && place.y <= old_height;
 }
 
-// Tables that have grown since: the new entries start as in a new game.
+// Tables that have grown since: the new entries start as in a new game, but for the room researches,
+// which take the state that the game's progress gives them.
 template <class T>
 void grow(List<T>& table, const List<T>& fresh) {
   for (int index = table.count() + 1; index <= fresh.count(); ++index) table.push(fresh[index]);
@@ -56,7 +57,8 @@ void grow_tables(Saved_game& game) {
   grow(game.eq_stat_arr, Equipment::starting_stats());
   grow(game.area_stat_arr, Room::starting_stats());
   grow(game.monster_base_stat_arr, Monster::starting_base_stats());
-  grow(game.research_room_stat_arr, Research::starting_room_stats());
+  for (int no = game.research_room_stat_arr.count() + 1; no <= room_research_count; ++no)
+    game.research_room_stat_arr.push(Research::grown_room_stat(game.research_room_stat_arr, no));
   grow(game.research_monster_stat_arr, Research::starting_monster_stats());
   grow(game.research_upgrade_stat_arr, Research::starting_upgrade_stats());
 }
