@@ -60,6 +60,10 @@ class Screen_test : public testing::Test {
   std::optional<Harness> game_;
 };
 
+// Where a shown text's letters lie on the screen, found in the pixels that its drawing paints: none if it
+// paints none.
+std::optional<Rect> drawn_letters(const Shown& text);
+
 // For tests run in each language at both sizes: the narrowest screen and the one that the layout was drawn
 // for, with a name such as "zh_TW_800x450".
 using Language_and_size = std::tuple<const char*, Size>;
