@@ -108,8 +108,9 @@ Screen_test::Strings Screen_test::spoilt_texts() const {
   for (const Shown& shown : game_->tree()) {
     if (!shown.text) continue;
     const bool off_the_side = shown.area.x < 0 || shown.area.right() > screen_area().right();
-    const bool lacks_glyphs = dynamic_cast<const Text_field&>(*shown.node).layout().lacks_glyphs();
-    if (shown.clipped || off_the_side || lacks_glyphs) spoilt.push_back(*shown.text);
+    const Text_layout& layout = dynamic_cast<const Text_field&>(*shown.node).layout();
+    if (shown.clipped || off_the_side || layout.lacks_glyphs() || leaves_a_line_alone(layout))
+      spoilt.push_back(*shown.text);
   }
   return spoilt;
 }
@@ -143,6 +144,11 @@ Screen_test::Strings Screen_test::texts_off_their_boards() const {
     }
   }
   return off;
+}
+
+bool leaves_a_line_alone(const Text_layout& layout) {
+  const int last_line = layout.wrapped_last_line_length();
+  return last_line > 0 && last_line <= 2;
 }
 
 std::optional<Rect> drawn_letters(const Shown& text) {
