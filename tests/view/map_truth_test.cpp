@@ -1,14 +1,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "build/construction.hpp"
+#include "build/placement.hpp"
 #include "catalogue/equipment.hpp"
+#include "catalogue/room_contents.hpp"
 #include "platform/canvas.hpp"
+#include "platform/random.hpp"
+#include "research/research.hpp"
+#include "support/late_game.hpp"
 #include "support/screen_test.hpp"
 #include "support/staging.hpp"
 #include "view/dungeon_mc.hpp"
@@ -16,7 +24,9 @@
 #include "world/events.hpp"
 #include "world/gauges.hpp"
 #include "world/items.hpp"
+#include "world/room_settings.hpp"
 #include "world/roster.hpp"
+#include "world/titles.hpp"
 
 namespace tarnwick {
 namespace {
@@ -171,5 +181,182 @@ TEST_F(Map_truth_test, ABandLaidAgainInTheSecondPictureTakesTurnsWithTheRest) {
     EXPECT_TRUE(map_is_as_built_afresh()) << "in picture " << frame;
   }
 }
+
+// A restless player on a crowded dungeon, with the rules running. Whatever the rules and the player do, the
+// map shows what the game holds once each tick is over, in both pictures, as the screen is zoomed, dragged
+// and covered by panels.
+class Map_truth_play : public Map_truth_test, public testing::WithParamInterface<std::tuple<Size, int>> {
+ protected:
+  static constexpr int rounds = 24;
+
+  int lifted_ = 0;  // an item
+  Place lifted_from_;
+
+  static Place any_shown_place() {
+    return {Dungeon::now_floor, random_pick(Dungeon::dungeon_width), random_pick(Dungeon::dungeon_height)};
+  }
+
+  // On the shown floor.
+  static db_monster* any_monster(bool alive) {
+    std::vector<db_monster*> found;
+    for (db_monster& one : Monster::monster_arr) {
+      if (one.alive() == alive && one.at_floor == Dungeon::now_floor) found.push_back(&one);
+    }
+    return found.empty() ? nullptr : found.at(random_pick(static_cast<int>(found.size())) - 1);
+  }
+
+  // What the area's panel lets the player do, and what its closing does.
+  static void change_an_area() {
+    const Place place = any_shown_place();
+    switch (random_pick(5)) {
+      case 1:
+        if (contents_of(Dungeon::cell(place).area_sort).monster_slots > 0) {
+          db_monster& monster = add_monster(random_pick(monster_kind_count), random_pick(20));
+          place_monster(monster, place, 1);
+        }
+        break;
+      case 2:
+        if (Dungeon::room_at(place).setup_yn) {
+          const int eq = random_pick(item_count);
+          own_item(eq);
+          place_item(eq, place);
+        }
+        break;
+      case 3: take_item_off(place); break;
+      case 4: switch_dog(place, random_pick(Doggy::kennel_size), random_roll(50)); break;
+      default: step_trap_lv(place, random_pick(2), random_roll(50) ? 1 : -1); break;
+    }
+    events().refresh_map();
+  }
+
+  // The monster roster, opened from the tool bar, with a monster revived at once on its card.
+  void revive_in_the_roster() {
+    click("btn_function.jpg");
+    click("btn_creature.jpg");
+    if (db_monster* dead = any_monster(false)) {
+      set_resources(1'000'000);
+      revive_monster(*dead, instant_revival_cost(*dead));
+    }
+    tick();
+    EXPECT_TRUE(map_is_as_built_afresh()) << "under the roster";
+    while (shows("btn_cancel.png")) click("btn_cancel.png");
+  }
+
+  // An area's panel, opened by a click on the map where it shows, and closed again.
+  void open_an_area() {
+    const Place place = any_shown_place();
+    const std::string name = fmt::format("area_{}_{}", place.x, place.y);
+    if (!shows(name)) return;
+    const Rect tile = area_of(name);
+    const Point spot{tile.x + tile.width / 4, tile.bottom() - tile.height / 4};
+    if (spot.x < 150 || spot.y < 50 || spot.x > Main::s_width - 60 || spot.y > Main::s_height - 80) return;
+    click_at(spot);
+    while (shows("btn_cancel.png")) click("btn_cancel.png");
+  }
+
+  // An adventurer takes an item, which later comes back to the player, who lays it in the same room.
+  void lift_or_lay_again() {
+    if (lifted_ != 0) {
+      own_item(lifted_);
+      place_item(std::exchange(lifted_, 0), lifted_from_);
+      events().refresh_map();  // as the area's panel closes
+      return;
+    }
+    Dungeon::for_each_place(Dungeon::now_floor, [&](Place place) {
+      if (lifted_ == 0 && Dungeon::cell(place).eq != 0 && random_roll(30)) {
+        lifted_from_ = place;
+        lifted_ = take_item_off(place);
+        events().item_removed(place);
+      }
+    });
+  }
+
+  // As a fight leaves it.
+  static void fell(db_monster& monster) {
+    monster.hp = 0;
+    monster.running_time = 0;
+    Dungeon::cell_of(monster).have_monster_yn_arr[monster.at_order] = false;
+    show_gauge(monster);
+  }
+
+  // Most of what the player does lays the map again afterwards; the rest must reach it by itself.
+  void do_something() {
+    switch (random_pick(18)) {
+      case 1: change_an_area(); break;
+      case 2: revive_in_the_roster(); break;
+      case 3: open_an_area(); break;
+      case 4: {
+        static constexpr std::array kinds{Room_kind::monster_room,   Room_kind::trap,
+                                          Room_kind::kennel,         Room_kind::tempest_temple,
+                                          Room_kind::clockwork_shop, Room_kind::open_floor};
+        const Room_kind kind = kinds.at(random_pick(static_cast<int>(kinds.size())) - 1);
+        set_resources(1'000'000);
+        if (random_roll(50)) {
+          build(kind, any_shown_place());
+        } else {
+          place_order(kind, any_shown_place());  // for the workers to build
+        }
+        break;
+      }
+      case 5: Build_room_click::collapse_event(random_roll(50) ? Collapse::small : Collapse::large); break;
+      case 6:
+        Dungeon::now_floor = random_pick(3);
+        events().refresh_map();
+        events().refresh_floors();
+        break;
+      case 7:
+      case 8:
+        if (db_monster* dead = any_monster(false)) {
+          set_resources(1'000'000);
+          revive_monster(*dead, instant_revival_cost(*dead));
+        }
+        break;
+      case 9:
+      case 10:
+        if (db_monster* living = any_monster(true)) fell(*living);
+        break;
+      case 11:
+        if (db_monster* living = any_monster(true); living != nullptr && random_roll(70)) {
+          grant_title(*living, random_pick(title_count));
+        } else {
+          clear_title(random_pick(title_count));
+        }
+        break;
+      case 12:
+        Main::set_r_value(Resource::research_point, 1'000'000);
+        Research::research(Research_sort::upgrade, static_cast<int>(Upgrade::revival_time));
+        break;
+      case 13: game().wheel(random_pick(31) - 16); break;
+      case 14: game().drag({700, 400}, {700.0 + random_pick(61) - 31, 400.0 + random_pick(41) - 21}); break;
+      case 15: refill_late_game(); break;
+      case 16:
+      case 17: lift_or_lay_again(); break;
+      default: break;  // the rules alone
+    }
+  }
+};
+
+// Each round plays a few ticks, does one thing, and looks at the map on the tick after.
+TEST_P(Map_truth_play, TheMapShowsWhatTheGameHolds) {
+  const auto [screen, seed] = GetParam();
+  launch_game({.screen = screen});
+  start_late_game(1);
+  seed_random(static_cast<std::uint64_t>(seed));  // the same crowd, and another player
+  events().refresh_map();
+  events().refresh_floors();
+  game().wheel(-55);  // the whole floor on the screen
+  for (int round = 1; round <= rounds; ++round) {
+    Main::speed_run_yn = true;
+    tick(random_roll(20) ? Main::fps_num : random_pick(4));
+    do_something();
+    Main::speed_run_yn = true;
+    tick();
+    ASSERT_TRUE(map_is_as_built_afresh()) << "in round " << round << ", in picture " << map().picture();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Map_truth_play,
+                         testing::Combine(testing::Values(Size{1920, 1080}, Size{1280, 768}),
+                                          testing::Range(1, 4)));
 
 }  // namespace tarnwick
