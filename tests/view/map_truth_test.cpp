@@ -163,6 +163,22 @@ TEST_F(Map_truth_test, AnItemLaidAgainIsShown) {
   EXPECT_TRUE(map_is_as_built_afresh());
 }
 
+// A dead monster's bar in an advanced training room is full, as the board draws it, while the room's cycle
+// runs on.
+TEST_F(Map_truth_test, ADeadPupilsBarStaysFullAsTheCycleRuns) {
+  launch_game();
+  const Place room = build(Room_kind::advanced_training, {Dungeon::now_floor, 3, 3});
+  db_monster& pupil = station(add_monster(1, 30), room);
+  pupil.hp = 0;
+  Dungeon::cell(room).have_monster_yn_arr[1] = false;
+  set_resources(100'000);
+  events().refresh_map();
+  Main::speed_run_yn = true;
+  tick(12);
+  ASSERT_FALSE(pupil.alive());
+  EXPECT_TRUE(map_is_as_built_afresh());
+}
+
 // The rooms' two pictures, after a band is laid again while the second shows.
 TEST_F(Map_truth_test, ABandLaidAgainInTheSecondPictureTakesTurnsWithTheRest) {
   launch_game({.screen = {1920, 1080}},
@@ -271,6 +287,22 @@ class Map_truth_play : public Map_truth_test, public testing::WithParamInterface
     });
   }
 
+  // As the adventurers' last blow leaves a room that they can break, one that lends its floor an effect
+  // if there is one.
+  static void break_a_room() {
+    Place broken;
+    Dungeon::for_each_place(Dungeon::now_floor, [&](Place place) {
+      const db_dungeon& cell = Dungeon::cell(place);
+      if (!cell.destroy_yn || cell.room_hp <= 0) return;
+      if (broken.floor == 0 || !Dungeon::get_effect_arr(cell.area_sort).empty()) broken = place;
+    });
+    if (broken.floor == 0) return;
+    Dungeon::cell(broken).room_hp = 0;
+    if (take_item_off(broken) != 0) events().item_removed(broken);
+    Dungeon::set_dungeon_area_data(Change::remove, broken.floor, Dungeon::cell(broken).area_sort);
+    events().room_struck(broken);
+  }
+
   // As a fight leaves it.
   static void fell(db_monster& monster) {
     monster.hp = 0;
@@ -281,7 +313,7 @@ class Map_truth_play : public Map_truth_test, public testing::WithParamInterface
 
   // Most of what the player does lays the map again afterwards; the rest must reach it by itself.
   void do_something() {
-    switch (random_pick(18)) {
+    switch (random_pick(19)) {
       case 1: change_an_area(); break;
       case 2: revive_in_the_roster(); break;
       case 3: open_an_area(); break;
@@ -331,6 +363,7 @@ class Map_truth_play : public Map_truth_test, public testing::WithParamInterface
       case 15: refill_late_game(); break;
       case 16:
       case 17: lift_or_lay_again(); break;
+      case 18: break_a_room(); break;
       default: break;  // the rules alone
     }
   }
@@ -349,7 +382,7 @@ TEST_P(Map_truth_play, TheMapShowsWhatTheGameHolds) {
     Main::speed_run_yn = true;
     tick(random_roll(20) ? Main::fps_num : random_pick(4));
     do_something();
-    Main::speed_run_yn = true;
+    Main::speed_run_yn = random_roll(60);  // or held, as by a panel
     tick();
     ASSERT_TRUE(map_is_as_built_afresh()) << "in round " << round << ", in picture " << map().picture();
   }
