@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -41,11 +39,6 @@ Dungeon_mc* find_map(const Group& group) {
   return nullptr;
 }
 
-std::string bytes_of(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The figures walk and blink by themselves, so a board built later shows them in other steps.
 void show_figures(Dungeon_mc& map, bool visible) {
   map.children().back()->set_visible(visible);
@@ -67,9 +60,7 @@ class Map_truth_test : public Screen_test {
     Dungeon_mc& kept = map();
     Group& screen = *kept.parent();
     show_figures(kept, false);
-    const auto kept_shot = saves() / "kept.png";
-    Canvas& canvas = game().draw();
-    canvas.save_png(kept_shot);
+    const Canvas& drawn = game().draw();
 
     auto& fresh = screen.add<Dungeon_mc>([](Place) {});
     fresh.move_to(kept.position());
@@ -95,18 +86,16 @@ class Map_truth_test : public Screen_test {
           differences += fmt::format(" ({}, {})", x, y);
       }
     }
-    const auto fresh_shot = saves() / "fresh.png";
-    Canvas afresh(canvas.size());
+    Canvas afresh(drawn.size());
     stage().draw(afresh);
-    afresh.save_png(fresh_shot);
+    const bool same = drawn.same_pixels(afresh);
 
     fresh.remove();
     kept.set_visible(true);
     show_figures(kept, true);
     if (!differences.empty())
       return testing::AssertionFailure() << "tiles hold another recipe at" << differences;
-    if (bytes_of(kept_shot) != bytes_of(fresh_shot))
-      return testing::AssertionFailure() << "the pictures differ";
+    if (!same) return testing::AssertionFailure() << "the pictures differ";
     return testing::AssertionSuccess();
   }
 
@@ -203,7 +192,7 @@ TEST_F(Map_truth_test, ABandLaidAgainInTheSecondPictureTakesTurnsWithTheRest) {
 // and covered by panels.
 class Map_truth_play : public Map_truth_test, public testing::WithParamInterface<std::tuple<Size, int>> {
  protected:
-  static constexpr int rounds = 24;
+  static constexpr int rounds = 40;
 
   int lifted_ = 0;  // an item
   Place lifted_from_;
@@ -390,6 +379,6 @@ TEST_P(Map_truth_play, TheMapShowsWhatTheGameHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Map_truth_play,
                          testing::Combine(testing::Values(Size{1920, 1080}, Size{1280, 768}),
-                                          testing::Range(1, 4)));
+                                          testing::Range(1, 6)));
 
 }  // namespace tarnwick
