@@ -80,6 +80,7 @@ void raise_upgrade(Upgrade upgrade) {
     case Upgrade::build_time: Work_devil::build_time = shortened(Work_devil::build_time_ori); break;
     case Upgrade::revival_time:
       Monster::monster_revival_time = shortened(Monster::monster_revival_time_ori);
+      events().refresh_tiles();  // the bars of the dead
       break;
     case Upgrade::drops: Adv::adv_resource_multi = percent_per_lv * lv; break;
     case Upgrade::depth: add_to(Dungeon::limit_floor, 1); break;

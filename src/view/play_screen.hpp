@@ -45,6 +45,7 @@ class Play_screen : public Group, private Game_events {
   void make_new_hint(Hint_kind kind, const std::string& text, int target, Place place) override;
   void refresh_map() override { map_stale_ = true; }
   void refresh_floors() override { floors_stale_ = true; }
+  void refresh_tiles() override { tiles_stale_ = true; }
   void head_count_changed(int floor) override { floors_->refresh_dots(floor); }
   void followed_to_floor(int from, int to) override {
     followed_from_ = from;
@@ -79,6 +80,7 @@ class Play_screen : public Group, private Game_events {
   Function_a_click* tool_bar_;
 
   bool map_stale_ = false;
+  bool tiles_stale_ = false;
   bool floors_stale_ = false;
   int followed_from_ = 0;
   int next_refresh_now_floor_ = 0;  // where the followed adventurer has gone, or 0
