@@ -8,6 +8,7 @@
 #include "support/harness.hpp"
 #include "support/late_game.hpp"
 #include "support/scratch_folder.hpp"
+#include "world/dungeon.hpp"
 #include "world/events.hpp"
 
 namespace tarnwick {
@@ -43,7 +44,10 @@ void time_each(benchmark::State& state, Harness& game, Work work) {
   state.counters["shown"] = static_cast<double>(game.tree().size());
 }
 
-// The late game running at full speed on its crowded first floor: one tick, with its pass, and its drawing.
+// The late game running at double speed on its crowded first floor: one tick, with its pass, and its
+// drawing. Its core is mended before each tick, so that the game runs through every frame: broken, the core
+// would stop the game behind its banner, and most frames would show a held game. `held` counts the frames
+// in which the game did not run.
 void late_game_frame(benchmark::State& state) {
   const Scratch_folder saves;
   Harness game(full_screen(saves));
@@ -54,11 +58,17 @@ void late_game_frame(benchmark::State& state) {
   events().refresh_map();
   events().refresh_floors();
   game.tick();
+  int held = 0;
   time_each(state, game, [&] {
     refill_late_game();
+    db_dungeon& core = Dungeon::cell(Dungeon::core_place());
+    core.room_hp = core.room_max_hp;
+    const int timer = Main::game_timer;
     game.tick();
     game.draw();
+    if (Main::game_timer == timer) ++held;
   });
+  state.counters["held"] = held;
 }
 
 BENCHMARK(late_game_frame)->Iterations(480)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "app/application.hpp"
 
+#include <utility>
+
 #include "app/game_run.hpp"
 #include "app/reset.hpp"
 #include "platform/host.hpp"
@@ -17,6 +19,11 @@ Application::Application() : sp_game_(stage().root().add_group()), question_(sta
   Sud::set_sud();
   open_screen();
 
+  // Whichever screen is up when it comes in, or the next one, tells the player of it: a game in its tray, the
+  // title in a notice. The save page tells of its own saves.
+  listeners_.push_back(Data::save_reported.listen([this](int slot, bool saved, const std::string& why) {
+    if (slot == Data::auto_save_slot && !saved) failed_saves_.push_back(why);
+  }));
   listeners_.push_back(Lang::texts_loaded.listen([this] {
     init_vars_lang();
     if (after_language_) std::exchange(after_language_, {})();
@@ -51,9 +58,23 @@ void Application::load_pictures() {
 
 void Application::show_title() {
   sp_game_.clear();
-  init_vars_2();
+  init_vars_2();  // which waits for the saves in flight
   const Open::Exits exits{[this] { tell_story(); }, [this](const Checked_game& game) { load_game(game); }};
   open_panel<Open>(sp_game_, settings_, exits);
+  tell_failed_saves([] {});
+}
+
+void Application::tell_failed_saves(Action then) {
+  if (failed_saves_.empty()) return then();
+  std::string told = Lang::text_save_failed;
+  for (const std::string& why : std::exchange(failed_saves_, {})) told += "\n" + why;
+  open_panel<Notice>(question_, told).on_close(std::move(then));
+}
+
+void Application::exit() {
+  Data::finish_saves();
+  if (!failed_saves_.empty()) sp_game_.clear();  // the screen stays as dark as the fade left it
+  tell_failed_saves([] { host().exit(); });
 }
 
 void Application::tell_story() {
@@ -82,9 +103,9 @@ void Application::load_game(const Checked_game& game) {
 void Application::start_game() {
   Sud::apply_music_volume();
   Sud::apply_sound_volume();
-  const Game_run::Exits exits{[this] { show_title(); },
-                              [this](const Checked_game& game) { load_game(game); }};
-  sp_game_.add<Game_run>(exits, active_);
+  const Game_run::Exits exits{[this] { show_title(); }, [this](const Checked_game& game) { load_game(game); },
+                              [this] { exit(); }};
+  sp_game_.add<Game_run>(exits, active_, failed_saves_);
 }
 
 void Application::change_activation(bool active) {
@@ -102,10 +123,10 @@ void Application::change_activation(bool active) {
 void Application::ask_to_exit() {
   if (!booted_ || !question_.children().empty()) return;
   auto& box = open_panel<Confirm_click>(question_, Lang::text_exit_yn);
-  box.on_close([&box] {
+  box.on_close([this, &box] {
     if (!box.confirmed) return;
     Sud::stop_music();
-    host().exit();
+    exit();
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "menu/data.hpp"
@@ -32,12 +33,17 @@ class Application {
   void start_game();
   void change_activation(bool active);
   void ask_to_exit();
+  // Closes the application once the saves in flight are done, and those of them that failed are told.
+  void exit();
+  // Tells the player of the auto-saves that failed, if any, and then does `then`.
+  void tell_failed_saves(Action then);
 
   Group& sp_game_;   // holds each screen in turn
-  Group& question_;  // holds the exit question, above them all
+  Group& question_;  // holds the exit question and the notices of the title, above them all
   std::vector<Subscription> listeners_;
   Action after_language_;
-  New_game_settings settings_;  // the wizard's last choices
+  New_game_settings settings_;             // the wizard's last choices
+  std::vector<std::string> failed_saves_;  // the reasons of the auto-saves that failed, not yet told
   bool booted_ = false;
   bool active_ = true;
 };

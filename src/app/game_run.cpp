@@ -1,5 +1,7 @@
 #include "app/game_run.hpp"
 
+#include <utility>
+
 #include "menu/rank_game.hpp"
 #include "panels/area_click.hpp"
 #include "panels/build_menu.hpp"
@@ -17,9 +19,10 @@ void auto_save() {
 
 }  // namespace
 
-Game_run::Game_run(Exits exits, const bool& active)
+Game_run::Game_run(Exits exits, const bool& active, std::vector<std::string>& failed_saves)
     : exits_(std::move(exits)),
       active_(active),
+      failed_saves_(failed_saves),
       screen_layer_(&add_group()),
       area_layer_(&add_group()),
       boxes_(&add<Boxes>()) {
@@ -27,10 +30,6 @@ Game_run::Game_run(Exits exits, const bool& active)
   Monster_click::rate_prompt = [](Panel& roster) -> Panel& { return roster.open<Rank_game>(); };
   show_board();
   every_tick([this] { game_process(); });
-  // The auto-save says nothing, unless it failed.
-  save_reported_ = Data::save_reported.listen([this](int slot, bool saved) {
-    if (slot == Data::auto_save_slot && !saved) screen_->tell_save_failed();
-  });
 
   boxes_->Msg_many.stage_start(Tutorial::game_started);
   const int saved_by =
@@ -60,6 +59,11 @@ void Game_run::show_board() {
 void Game_run::game_process() {
   Data::report_saves();
   const bool free = auto_speed_run_yn();
+  // The auto-save says nothing, unless it failed, and then once nothing covers the tray: a player who
+  // leaves the game meanwhile hears of it on the title.
+  if (free) {
+    for (const std::string& why : std::exchange(failed_saves_, {})) screen_->tell_save_failed(why);
+  }
   if (Main::speed_run_yn && free) simulation_.pass();
   screen_->catch_up(!free);
 }
@@ -79,8 +83,8 @@ void Game_run::open_area(Place place) {
 }
 
 Menu_click& Game_run::open_menu(Group& owner) {
-  return open_panel<Menu_click>(owner,
-                                Menu_click::Restarts{exits_.to_title, exits_.load, [this] { fit_window(); }});
+  return open_panel<Menu_click>(
+      owner, Menu_click::Restarts{exits_.to_title, exits_.load, [this] { fit_window(); }, exits_.exit});
 }
 
 // The player lands back on the page where the size was chosen.

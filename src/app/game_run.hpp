@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "menu/menu_click.hpp"
 #include "simulation/simulation.hpp"
@@ -16,10 +18,13 @@ class Game_run : public Group {
   struct Exits {
     Action to_title;
     std::function<void(const Checked_game&)> load;
+    Action exit;  // closes the application
   };
 
-  // `active` is false while the application is in the background, which holds the game.
-  Game_run(Exits exits, const bool& active);
+  // `active` is false while the application is in the background, which holds the game. The reasons of
+  // failed auto-saves that come into `failed_saves`, this game's or the last one's, are told in the tray
+  // and taken out.
+  Game_run(Exits exits, const bool& active, std::vector<std::string>& failed_saves);
 
  private:
   void show_board();
@@ -31,6 +36,7 @@ class Game_run : public Group {
 
   Exits exits_;
   const bool& active_;
+  std::vector<std::string>& failed_saves_;
   Simulation simulation_;
 
   // From the bottom up.
@@ -39,7 +45,6 @@ class Game_run : public Group {
   Boxes* boxes_;
 
   Play_screen* screen_ = nullptr;
-  Subscription save_reported_;
 };
 
 }  // namespace tarnwick

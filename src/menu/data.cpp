@@ -53,32 +53,28 @@ Saved_game& noted_reset() {
 }
 
 // The part of a save that runs on the worker. It reads only its own copy of the game and the catalogues,
-// which the game thread rebuilds only once the saves in flight are done.
-bool write_slot(int slot, const std::filesystem::path& path, Saved_game& game) {
+// which the game thread rebuilds only once the saves in flight are done. A failure leaves its reason in
+// `reason`.
+bool write_slot(const std::filesystem::path& path, Saved_game& game, std::string& reason) {
   const std::string json = game_to_json(game);
   // A slot that unpacks to more would be refused at its next load, and the game in it lost.
   if (json.size() > unpacked_limit) {
-    fmt::print(stderr, "The game was not saved in slot {}: larger than any slot that can be loaded\n", slot);
+    reason = "larger than any slot that can be loaded";
     return false;
   }
   // The last line of defence against a state that the loader's checks missed: it costs this save, and
   // the slot keeps the game that it held. A slot of this release lacks no key and no field, so it is read
   // into a bare state: the check needs no copy of a reset.
   if (std::string why; !Data::read_game(json, Saved_game{}, &why)) {
-    fmt::print(stderr, "The game was not saved in slot {}, since its loader would refuse it: {}\n", slot,
-               why);
+    reason = "its loader would refuse it: " + why;
     return false;
   }
   const std::string packed = pack(json);
   if (packed.empty()) {
-    fmt::print(stderr, "The game was not saved in slot {}: pack: out of memory\n", slot);
+    reason = "pack: out of memory";
     return false;
   }
-  if (std::string why; !write_file_atomically(path, packed, why)) {
-    fmt::print(stderr, "The game was not saved in slot {} ({}): {}\n", slot, path.string(), why);
-    return false;
-  }
-  return true;
+  return write_file_atomically(path, packed, reason);
 }
 
 Save_worker& save_worker() {
@@ -97,8 +93,9 @@ std::map<Save_worker::Ticket, Pending_label>& pending_labels() {
 }
 
 // On the game thread: the labels, and then the listeners, of the saves that have come back. Says whether
-// the save of `ticket` was among them and went well.
-bool report(const std::vector<Save_worker::Outcome>& outcomes, Save_worker::Ticket ticket = 0) {
+// the save of `ticket` was among them and went well, and if not, leaves the reason in `why`.
+bool report(const std::vector<Save_worker::Outcome>& outcomes, Save_worker::Ticket ticket = 0,
+            std::string* why = nullptr) {
   bool that_one = false;
   for (const Save_worker::Outcome& outcome : outcomes) {
     const auto found = pending_labels().find(outcome.ticket);
@@ -109,9 +106,15 @@ bool report(const std::vector<Save_worker::Outcome>& outcomes, Save_worker::Tick
       Data::savedata_arr.at(pending.slot) = pending.label;
       Data::save_name = pending.label.save_name;
       Data::save_time = pending.label.save_time;
+    } else {
+      fmt::print(stderr, "The game was not saved in slot {} ({}): {}\n", pending.slot,
+                 slot_path(pending.slot).string(), outcome.why);
     }
-    if (outcome.ticket == ticket) that_one = outcome.saved;
-    Data::save_reported(pending.slot, outcome.saved);
+    if (outcome.ticket == ticket) {
+      that_one = outcome.saved;
+      if (why != nullptr) *why = outcome.why;
+    }
+    Data::save_reported(pending.slot, outcome.saved, outcome.why);
   }
   return that_one;
 }
@@ -120,11 +123,11 @@ Save_worker::Ticket start_saving(int slot) {
   const std::string name = Dungeon::dungeon_name;
   const std::string time = label_time();
   auto game = std::make_shared<Saved_game>(capture(name, time));
-  const Save_worker::Ticket ticket = save_worker().start([slot, path = slot_path(slot), game] {
+  const Save_worker::Ticket ticket = save_worker().start([path = slot_path(slot), game](std::string& why) {
     try {
-      return write_slot(slot, path, *game);
+      return write_slot(path, *game, why);
     } catch (const std::exception& failure) {
-      fmt::print(stderr, "The game was not saved in slot {}: {}\n", slot, failure.what());  // out of memory
+      why = failure.what();  // out of memory
       return false;
     }
   });
@@ -164,9 +167,9 @@ void Data::start_save(int slot) {
   start_saving(slot);
 }
 
-bool Data::Save_game(int slot) {
+bool Data::Save_game(int slot, std::string* why) {
   const Save_worker::Ticket ticket = start_saving(slot);
-  return report(save_worker().wait_for(ticket), ticket);
+  return report(save_worker().wait_for(ticket), ticket, why);
 }
 
 void Data::report_saves() {

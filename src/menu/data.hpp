@@ -54,10 +54,11 @@ struct Data {
   // Writes the running game, as of this tick, into `slot`, whole or not at all. The game thread only copies
   // the state: the rest runs on the save worker, after the saves asked before it, and the game goes on at
   // once. After a failure the slot is as it was. A game that `read_game` would refuse is not written, and
-  // the reason for any failure goes to standard error.
+  // the reason for any failure goes to standard error when it is reported.
   static void start_save(int slot);
-  // The same, and waits for it: for a page that shows the outcome of its own save.
-  [[nodiscard]] static bool Save_game(int slot);
+  // The same, and waits for it: for a page that shows the outcome of its own save. A failure leaves its
+  // reason in `why`: "create the folder: Not a directory".
+  [[nodiscard]] static bool Save_game(int slot, std::string* why = nullptr);
 
   // On the game thread, once for each save, when the worker is done with it: the slot's label, and the
   // label of the game in play, are those of a save that went well, and then `save_reported` is told.
@@ -65,7 +66,8 @@ struct Data {
   // flight first, and is called before anything reads a slot, resets the game or ends it.
   static void report_saves();
   static void finish_saves();
-  static inline Signal<int, bool> save_reported;  // the slot, and whether it holds the save
+  // The slot, whether it holds the save, and the reason if not.
+  static inline Signal<int, bool, const std::string&> save_reported;
 
   // The first step of a load, which leaves the running game alone. A slot that is refused is marked as
   // damaged in `savedata_arr`, and the reason goes to standard error; its file is not touched.

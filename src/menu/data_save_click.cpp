@@ -24,9 +24,9 @@ void Data_save_click::show_board() {
 
 void Data_save_click::save(int slot) {
   Sud::play(Sud::system_sound);
-  if (!Data::Save_game(slot)) {
+  if (std::string why; !Data::Save_game(slot, &why)) {
     Sud::play(Sud::hint_sound);
-    open<Notice>(Lang::text_save_failed);
+    open<Notice>(Lang::text_save_failed + "\n" + why);
     return;
   }
   redraw();

@@ -9,7 +9,6 @@
 #include "menu/menu_music_click.hpp"
 #include "menu/menu_people_click.hpp"
 #include "menu/menu_video_click.hpp"
-#include "platform/host.hpp"
 #include "shell/main_state.hpp"
 #include "shell/pictures.hpp"
 #include "shell/text.hpp"
@@ -52,7 +51,7 @@ std::vector<std::vector<Menu_click::Entry>> Menu_click::rows() {
   const Entry title{Other_pic::btn_restart_pic, Lang::text_menu_menu,
                     opener<Menu_leave_click>(Lang::text_want_restart, restarts_.to_title)};
   const Entry exit{Other_pic::btn_exit_pic, Lang::text_menu_exit,
-                   opener<Menu_leave_click>(Lang::text_want_exit, [] { host().exit(); })};
+                   opener<Menu_leave_click>(Lang::text_want_exit, restarts_.exit)};
   const Entry about{Other_pic::btn_about_pic, Lang::text_menu_about, opener<Menu_about_click>()};
   const Entry save{Other_pic::btn_save_pic, Lang::text_menu_save, opener<Data_save_click>()};
   const Entry load{Other_pic::btn_load_pic, Lang::text_menu_load, [this] { open_load_page(); }};

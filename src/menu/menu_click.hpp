@@ -16,6 +16,7 @@ class Menu_click : public Panel {
     Action to_title;
     std::function<void(const Checked_game&)> load;
     Action window_resized;
+    Action exit;
   };
 
   explicit Menu_click(Restarts restarts);

@@ -36,7 +36,8 @@ bool on_old_grid(Place place, int max_floor) {
          place.y >= 1 && place.y <= old_height;
 }
 
-// Tables that have grown since: the new entries start as in a new game.
+// Tables that have grown since: the new entries start as in a new game, but for the room researches,
+// which take the state that the game's progress gives them.
 template <class T>
 void grow(List<T>& table, const List<T>& fresh) {
   for (int index = table.count() + 1; index <= fresh.count(); ++index) table.push(fresh[index]);
@@ -56,7 +57,8 @@ void grow_tables(Saved_game& game) {
   grow(game.eq_stat_arr, Equipment::starting_stats());
   grow(game.area_stat_arr, Room::starting_stats());
   grow(game.monster_base_stat_arr, Monster::starting_base_stats());
-  grow(game.research_room_stat_arr, Research::starting_room_stats());
+  for (int no = game.research_room_stat_arr.count() + 1; no <= room_research_count; ++no)
+    game.research_room_stat_arr.push(Research::grown_room_stat(game.research_room_stat_arr, no));
   grow(game.research_monster_stat_arr, Research::starting_monster_stats());
   grow(game.research_upgrade_stat_arr, Research::starting_upgrade_stats());
 }
@@ -80,7 +82,7 @@ Known_areas widened(const Known_areas& known, int width, int height, int floors)
   return wider;
 }
 
-// Step 1: saves up to 1.0.5 lack three of the adventurers' fields, and may hold some off the grid.
+// Saves up to 1.0.5 lack three of the adventurers' fields, and may hold some off the grid.
 void rebuild_first_adventurers(Saved_game& game) {
   for (int index = game.adv_arr.count(); index >= 1; --index) {
     db_adventurer& adv = game.adv_arr[index];
@@ -96,7 +98,7 @@ void rebuild_first_adventurers(Saved_game& game) {
   }
 }
 
-// Step 2: saves up to 1.0.6 have five columns.
+// Saves up to 1.0.6 have five columns.
 void add_sixth_column(Saved_game& game) {
   for (int floor = 0; floor <= game.max_floor; ++floor) {
     if (floor >= std::ssize(game.dungeon_arr)) throw Refused("an old save's grid is short");
@@ -115,7 +117,8 @@ void add_sixth_column(Saved_game& game) {
   game.new_event_arr = List<int>(18);
 }
 
-// Step 3, item 6: one cell of the new grid, made from the old cell at its place.
+// One cell of a first edition's grid, made from the old cell at its place: stone is rolled again with the
+// new mix of terrain, and the cell is open on every side, with no work under way and no monster marked.
 db_dungeon converted_cell(const db_dungeon& old) {
   db_dungeon cell = old;
   cell.area_floor_sort = Terrain::soil;
@@ -133,7 +136,6 @@ db_dungeon converted_cell(const db_dungeon& old) {
   cell.build_stat = Build_stat::none;
   cell.build_counter = cell.build_counter_b = 0;
   cell.terrain_walk_yn = cell.area_floor_sort != Terrain::water;
-  cell.room_walk_yn = !is_block(cell.area_sort);
   cell.open_dir_yn_arr = {{true, true, true, true}};
   cell.have_monster_yn_arr = {};
   return cell;
@@ -228,7 +230,7 @@ void rebuild_monsters(Saved_game& game) {
   }
 }
 
-// Item 12: an adventurer caught between two areas belongs to the nearer.
+// A first edition's adventurer caught between two areas belongs to the nearer.
 void re_anchor(db_adventurer& adv) {
   double span = 0;
   if (adv.now_dir == Direction::up || adv.now_dir == Direction::down) span = Main::room_height;
@@ -325,13 +327,13 @@ void convert_first_edition(Saved_game& game, const Old_keys& old) {
   }
 }
 
-// Step 4: before 1.1.4 every adventurer counted against the limit, and there was no rubble.
+// Before 1.1.4 every adventurer counted against the limit, and there was no rubble.
 void add_rubble(Saved_game& game) {
   game.normal_adv_num = game.adv_arr.count();
   game.area_stat_arr[Room_kind::rubble] = {.num = Room::unlimited_num + Main::key, .first_time = true};
 }
 
-// Step 5: upgrades 8 and 9 came with 1.1.8.
+// The two upgrades of the trap levels came with 1.1.8.
 void add_trap_upgrades(Saved_game& game) {
   for (const Upgrade upgrade : {Upgrade::trap_lv, Upgrade::flame_trap_lv}) {
     game.research_upgrade_stat_arr[upgrade] = {.research_max_lv = new_upgrade_max_lv,
@@ -340,12 +342,12 @@ void add_trap_upgrades(Saved_game& game) {
   game.trap_limit_lv = game.flame_trap_limit_lv = Trap::starting_limit_lv;
 }
 
-// Step 6: the adventurers' blows at rooms came with 1.1.15.
+// The adventurers' blows at rooms came with 1.1.15.
 void add_battle_cooldown(Saved_game& game) {
   for (db_adventurer& adv : game.adv_arr) adv.battle_cd_time = 0;
 }
 
-// Step 7: the terrain mix of 1.1.17 and two floors rolled with it.
+// The terrain mix of 1.1.17, and two floors rolled with it.
 void roll_spare_floors(Saved_game& game) {
   game.terrain_content_arr = second_mix;
   const int last = game.max_floor + 2;

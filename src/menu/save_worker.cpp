@@ -9,8 +9,16 @@ Save_worker::Ticket Save_worker::start(Work work) {
   if (!running_) {
     // The thread of the last run has said that it is done, and has nothing left to do but end.
     if (thread_.joinable()) thread_.join();
-    running_ = true;
-    thread_ = std::thread([this] { run(); });
+    try {
+      thread_ = starter_([this] { run(); });
+      running_ = true;  // before the thread can look, since it waits for the lock
+    } catch (const std::exception& failure) {
+      // Too many threads, or too little memory for one. The last run left nothing waiting but this.
+      waiting_.pop_back();
+      outcomes_.push_back({ticket, false, std::string("start the save: ") + failure.what()});
+      last_done_ = ticket;
+      done_.notify_all();
+    }
   }
   return ticket;
 }
@@ -22,14 +30,16 @@ void Save_worker::run() {
     waiting_.pop_front();
     lock.unlock();
     bool saved = false;
+    std::string why;
     try {
-      saved = work();
+      saved = work(why);
     } catch (...) {
-      // Out of memory, most likely: the save is lost, and the game goes on.
+      // The save is lost, and the game goes on.
+      why = "out of memory";
     }
     work = nullptr;  // what it holds goes on this thread, not under the lock
     lock.lock();
-    outcomes_.push_back({ticket, saved});
+    outcomes_.push_back({ticket, saved, std::move(why)});
     last_done_ = ticket;
     done_.notify_all();
   }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,19 +18,27 @@ namespace tarnwick {
 class Save_worker {
  public:
   using Ticket = std::uint64_t;
-  // Runs on the worker; says whether the slot now holds the save.
-  using Work = std::function<bool()>;
+  // Runs on the worker; says whether the slot now holds the save, and if not, leaves the reason in `why`.
+  using Work = std::function<bool(std::string& why)>;
   struct Outcome {
     Ticket ticket;
     bool saved;
+    std::string why;  // of a failure
   };
+  // Starts the thread that runs the saves, or throws.
+  using Starter = std::function<std::thread(std::function<void()>)>;
 
-  Save_worker() = default;
+  static std::thread start_thread(std::function<void()> body) { return std::thread(std::move(body)); }
+
+  // A test may give a `starter` that fails.
+  explicit Save_worker(Starter starter = start_thread) : starter_(std::move(starter)) {}
   Save_worker(const Save_worker&) = delete;
   Save_worker& operator=(const Save_worker&) = delete;
   // Finishes whatever was asked.
   ~Save_worker() { wait_for_all(); }
 
+  // A save whose thread cannot start fails at once: its outcome comes in with the reason, and nothing
+  // waits for it.
   Ticket start(Work work);
   // The outcomes that have come in since last asked, oldest first. It never waits.
   std::vector<Outcome> take_outcomes();
@@ -41,6 +50,7 @@ class Save_worker {
   void run();
   void join_if_idle(std::unique_lock<std::mutex>& lock);
 
+  Starter starter_;
   std::mutex mutex_;
   std::condition_variable done_;
   std::deque<std::pair<Ticket, Work>> waiting_;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -376,6 +378,22 @@ void Canvas::save_png(const std::filesystem::path& file) const {
   if (IMG_SavePNG(device_->surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
   }
+}
+
+bool Canvas::same_pixels(const Canvas& other) const {
+  const SDL_Surface& mine = *device_->surface;
+  const SDL_Surface& theirs = *other.device_->surface;
+  if (mine.w != theirs.w || mine.h != theirs.h || mine.format->format != theirs.format->format) return false;
+  const auto row_bytes = static_cast<std::size_t>(mine.w) * mine.format->BytesPerPixel;
+  for (int row = 0; row < mine.h; ++row) {
+    if (std::memcmp(
+            static_cast<const std::byte*>(mine.pixels) + static_cast<std::ptrdiff_t>(row) * mine.pitch,
+            static_cast<const std::byte*>(theirs.pixels) + static_cast<std::ptrdiff_t>(row) * theirs.pitch,
+            row_bytes) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tarnwick

@@ -68,6 +68,8 @@ class Canvas {
 
   // Of a canvas in memory.
   void save_png(const std::filesystem::path& file) const;
+  // Of two canvases in memory: whether they hold the same picture, pixel for pixel.
+  bool same_pixels(const Canvas& other) const;
 
  private:
   struct Device;

@@ -25,8 +25,11 @@ Rect whole_pixels(const Rect& area) {
 
 }  // namespace
 
+// Each rectangle once: one that holds another takes its place.
 void Layer::Stale::add(const Rect& part) {
-  if (all || std::ranges::any_of(parts, [&](const Rect& kept) { return kept.cut_to(part) == part; })) return;
+  if (all || part.empty()) return;
+  if (std::ranges::any_of(parts, [&](const Rect& kept) { return kept.cut_to(part) == part; })) return;
+  std::erase_if(parts, [&](const Rect& kept) { return part.cut_to(kept) == kept; });
   parts.push_back(part);
   if (parts.size() <= most_parts) return;
   Rect joined;

@@ -5,10 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -46,6 +44,7 @@ class Descriptor {
 
   int get() const { return fd_; }
   bool open() const { return fd_ >= 0; }
+  int release() { return std::exchange(fd_, -1); }
   // Closing can report a failed write of its own.
   bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
@@ -72,29 +71,80 @@ void sync_folder(const fs::path& folder) {
 // What the files written beside `path` are called: its name, a dot, a fresh part and ".new".
 constexpr std::string_view beside_suffix = ".new";
 
-// A name that no earlier write of any copy of the game has used: the process, a count within it and the
-// clock. Whatever stands under it already, a planted link included, makes the opening fail, and the next
-// name is tried.
-int create_beside(const fs::path& path, fs::path& beside) {
-  static std::atomic<unsigned> writes{0};
-  constexpr int tries = 16;
-  for (int attempt = 0; attempt < tries; ++attempt) {
-    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
-    beside = fs::path(path).concat("." + std::to_string(::getpid()) + "-" + std::to_string(writes++) + "-" +
-                                   std::to_string(clock % 1'000'000) + std::string(beside_suffix));
-    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// A writer holds a lock on its file from the moment it makes it until the file is renamed over its slot or
+// removed, and only one who holds that lock removes such a file. Every copy of the game that shares the
+// folder sees the lock, in whatever process namespace or on whichever machine it runs, where a process
+// number means nothing. The lock is on the open file itself, so that a clean-up elsewhere in the same
+// process is kept out as well.
+enum class Lock { taken, held_elsewhere, unsupported };
+
+Lock lock_file(int fd, bool wait) {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  for (;;) {
+    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &whole) == 0) return Lock::taken;
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EACCES ? Lock::held_elsewhere : Lock::unsupported;
   }
+}
+
+// The fresh part is the process and the number of the try, "4711-0": whatever stands under a name already,
+// a planted link included, makes the opening fail, and the next name is tried. Releases before the lock
+// judged a writer alive by its process alone, and still find this one so.
+int create_beside(const fs::path& path, fs::path& beside) {
+  for (int attempt = 0; attempt < beside_tries; ++attempt) {
+    beside = fs::path(path).concat("." + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
+                                   std::string(beside_suffix));
+    Descriptor file(::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file.open()) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // It waits only for a clean-up that opened the file in the moment before. Where the file system keeps
+    // no locks, the write goes on without one, and the clean-up falls back on the age of the file and the
+    // process that its name gives.
+    lock_file(file.get(), true);
+    // A clean-up may have taken the lock in the moment before, and removed the file.
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+      ::unlink(beside.c_str());
+      return -1;
+    }
+    if (status.st_nlink > 0) return file.release();
+  }
+  errno = EEXIST;
   return -1;
 }
 
-// Whether the process that the fresh part of a name made by `create_beside` names is still running. Older
-// releases wrote beside a slot under its name and ".new" alone, which names none.
+// Whether the process that the fresh part of a name made by `create_beside` names may still be running.
+// Older releases wrote beside a slot under its name and ".new" alone, which names none.
 bool writer_lives(const std::string& fresh_part) {
   int pid = 0;
   const auto [end, failed] = std::from_chars(fresh_part.data(), fresh_part.data() + fresh_part.size(), pid);
   if (failed != std::errc() || end == fresh_part.data() || *end != '-' || pid <= 1) return false;
   return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Removes one file that a write left beside a slot, unless its writer may still be at work: while it holds
+// its lock, whatever its name says, and while the process that its name gives runs and the file is
+// younger than any save takes, for a writer of a release before the lock. Never waits for a lock.
+void clear_if_stale(const fs::path& file, const std::string& fresh_part) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  // Not for writing a byte: a lock that keeps writers out needs a file opened for writing.
+  const Descriptor opened(::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!opened.open() || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (lock_file(opened.get(), false) == Lock::held_elsewhere) return;
+  // No save takes this long, even on the busiest disk.
+  const std::time_t stale_before = std::time(nullptr) - 600;
+  if (status.st_mtime >= stale_before && writer_lives(fresh_part)) return;
+  // Only who holds the lock of such a file removes it, so the name still holds the file locked, unless
+  // its writer renamed it over the slot before letting go.
+  struct stat named {};
+  if (::lstat(file.c_str(), &named) != 0 || named.st_dev != status.st_dev || named.st_ino != status.st_ino)
+    return;
+  ::unlink(file.c_str());
 }
 
 }  // namespace
@@ -123,7 +173,11 @@ bool write_file_atomically(const fs::path& path, std::string_view bytes, std::st
     why = failure("create the new file");
     return false;
   }
-  const char* step = !write_all(file.get(), bytes)                 ? "write"
+  // The lock lasts as long as a copy of the descriptor is open: through the rename, or the removal of the
+  // file after a failure, though the closing of the first copy comes before.
+  const Descriptor lock_holder(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
+  const char* step = !lock_holder.open()                           ? "hold the new file"
+                     : !write_all(file.get(), bytes)               ? "write"
                      : ::fsync(file.get()) != 0                    ? "sync"
                      : !file.close()                               ? "close"
                      : ::rename(beside.c_str(), path.c_str()) != 0 ? "rename"
@@ -141,16 +195,11 @@ bool write_file_atomically(const fs::path& path, std::string_view bytes, std::st
 
 void clear_stale_writes(const fs::path& path) {
   const std::string stem = path.filename().string() + ".";
-  // No save takes this long, even on the busiest disk.
-  const std::time_t stale_before = std::time(nullptr) - 600;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with(stem) || !name.ends_with(beside_suffix)) continue;
-    struct stat status {};
-    if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-    if (status.st_mtime < stale_before || !writer_lives(name.substr(stem.size())))
-      ::unlink(entry.path().c_str());
+    if (name.starts_with(stem) && name.ends_with(beside_suffix))
+      clear_if_stale(entry.path(), name.substr(stem.size()));
   }
 }
 

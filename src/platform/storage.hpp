@@ -12,14 +12,20 @@ namespace tarnwick {
 const std::filesystem::path& storage_folder();
 void set_storage_folder(std::filesystem::path folder);
 
+// How many names a write tries for the file beside its target, each of the form "NAME.4711-0.new", with
+// the writing process and the try, from 0.
+inline constexpr int beside_tries = 16;
+
 // Replaces the file whole or not at all: the bytes go to a file of a fresh name beside it, which is synced
-// and then renamed over it. On any failure the old file is left as it was, the answer is false, and `why`
-// names the step that failed and the system's reason.
+// and then renamed over it. The writer keeps that file locked meanwhile (an open file description lock),
+// which tells every copy of the game that it is at work. On any failure the old file is left as it was,
+// the answer is false, and `why` names the step that failed and the system's reason.
 [[nodiscard]] bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                                          std::string& why);
 
 // Removes what `write_file_atomically` left beside `path` when it was stopped half way: regular files only,
-// and none that another copy of the game, still running, may be writing.
+// and none that another copy of the game may be writing. A file whose lock is held stays, whatever its age
+// or its name, as does a young one whose name gives a process that is running.
 void clear_stale_writes(const std::filesystem::path& path);
 
 enum class Read_result { read, absent, failed };

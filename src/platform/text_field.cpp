@@ -82,45 +82,29 @@ void Text_field::key_pressed(Key key) {
   }
 }
 
-double Text_field::indent() const {
-  const double spare = own_bounds().width - layout().width();
-  switch (box_.align) {
-    case Align::left: return 0;
-    case Align::centre: return spare / 2;
-    case Align::right: return spare;
-  }
-  return 0;
-}
-
 Rect Text_field::own_bounds() const {
   return {0, 0, box_.width > 0 ? box_.width : std::ceil(layout().width()),
           box_.height > 0 ? box_.height : layout().line_count() * format_.line_height() + 2 * margin};
 }
 
-Rect Text_field::ink_bounds() const {
-  const Rect field = own_bounds();
-  const double width = std::min(layout().width(), field.width);
-  const double height = std::min(lines_shown() * format_.line_height(), field.height);
-  const double top = box_.middle ? (field.height - height) / 2 : std::min(margin, field.height - height);
-  // A line wider than the field starts left of it, and is cut there.
-  return {std::max(0.0, indent()), top, width, height};
+const Picture& Text_field::painted(double scale) const {
+  // Painted at the display's own resolution, so that it stays sharp when the layout is scaled.
+  if (!text_.empty() && (!painted_ || painted_scale_ != scale)) {
+    const Rect field = own_bounds();
+    const auto pixels_in = [&](double units) { return static_cast<int>(std::ceil(units * scale)); };
+    Pixels pixels = Pixels::transparent({pixels_in(field.width), pixels_in(field.height)});
+    const double top = box_.middle ? (field.height - lines_shown() * format_.line_height()) / 2 : margin;
+    layout().paint(pixels, {{0, top * scale}, scale}, field.width, box_.align, scroll_ - 1, lines_shown());
+    painted_ = Picture(std::move(pixels));
+    painted_scale_ = scale;
+  }
+  return painted_;
 }
 
 void Text_field::draw(Canvas& canvas, const Transform& place, double alpha) const {
   if (text_.empty()) return;
-  const Rect field = own_bounds();
-
-  // Painted at the display's own resolution, so that it stays sharp when the layout is scaled.
-  if (!painted_ || painted_scale_ != place.scale) {
-    const auto pixels_in = [&](double units) { return static_cast<int>(std::ceil(units * place.scale)); };
-    Pixels pixels = Pixels::transparent({pixels_in(field.width), pixels_in(field.height)});
-    const double top = box_.middle ? (field.height - lines_shown() * format_.line_height()) / 2 : margin;
-    layout().paint(pixels, {{0, top * place.scale}, place.scale}, field.width, box_.align, scroll_ - 1,
-                   lines_shown());
-    painted_ = Picture(std::move(pixels));
-    painted_scale_ = place.scale;
-  }
-  canvas.draw(painted_, {place.offset.x, place.offset.y, painted_.width(), painted_.height()}, alpha);
+  const Picture& picture = painted(place.scale);
+  canvas.draw(picture, {place.offset.x, place.offset.y, picture.width(), picture.height()}, alpha);
 }
 
 }  // namespace tarnwick

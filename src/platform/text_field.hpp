@@ -36,8 +36,6 @@ class Text_field : public Node {
   void set_format(Text_format format);
 
   const Text_layout& layout() const;
-  // How far its widest line stands from the field's left edge, as it is aligned.
-  double indent() const;
   // Some of the text does not fit.
   bool clipped() const { return layout().is_cut() || max_scroll() > 1; }
 
@@ -49,8 +47,9 @@ class Text_field : public Node {
   void on_scroll(Action scrolled);
 
   Rect own_bounds() const override;
-  // Where its letters lie within those bounds, which may be wider or taller than the text.
-  Rect ink_bounds() const;
+  // What it draws over those bounds at `scale` pixels to the unit: its letters as they are aligned and
+  // scrolled. Empty if it has no text.
+  const Picture& painted(double scale) const;
   void draw(Canvas& canvas, const Transform& place, double alpha) const override;
 
  protected:

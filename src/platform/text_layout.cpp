@@ -114,6 +114,15 @@ bool Text_layout::lacks_glyphs() const {
   return pango_layout_get_unknown_glyphs_count(pango_->get()) > 0;
 }
 
+int Text_layout::wrapped_last_line_length() const {
+  PangoLayoutLine* line = pango_->line(line_count() - 1);
+  if (line == nullptr || line->is_paragraph_start != 0) return 0;
+  const std::string_view text(pango_layout_get_text(pango_->get()) + line->start_index, line->length);
+  const std::size_t end = text.find_last_not_of(" \n");
+  if (end == std::string_view::npos) return 0;
+  return static_cast<int>(g_utf8_strlen(text.data(), static_cast<gssize>(end + 1)));
+}
+
 double Text_layout::caret_x(std::size_t offset) const {
   int x = 0;
   PangoLayoutLine* line = pango_->line(0);

@@ -46,6 +46,9 @@ class Text_layout {
   double width() const;
   bool is_cut() const;
   bool lacks_glyphs() const;
+  // How many characters wrapping has left alone on the last line, spaces aside: 0 where the last line
+  // starts a paragraph of its own.
+  int wrapped_last_line_length() const;
 
   // For editing a single line; `offset` counts bytes.
   double caret_x(std::size_t offset) const;

@@ -80,6 +80,7 @@ void raise_upgrade(Upgrade upgrade) {
     case Upgrade::build_time: Work_devil::build_time = shortened(Work_devil::build_time_ori); break;
     case Upgrade::revival_time:
       Monster::monster_revival_time = shortened(Monster::monster_revival_time_ori);
+      events().refresh_tiles();  // the bars of the dead
       break;
     case Upgrade::drops: Adv::adv_resource_multi = percent_per_lv * lv; break;
     case Upgrade::depth: add_to(Dungeon::limit_floor, 1); break;
@@ -131,6 +132,16 @@ Research_result Research::research(Research_sort sort, int no) {
     case Research_sort::upgrade: raise_upgrade(Upgrade{no}); break;
   }
   return Research_result::done;
+}
+
+db_research_room_stat Research::grown_room_stat(const List<db_research_room_stat>& stats, int no) {
+  const auto done = [&stats](int row) { return row <= stats.count() && stats[row].research_yn; };
+  const db_research_room& row = research_room_arr[no];
+  const bool offered_by_done = std::ranges::any_of(research_room_arr, [&](const db_research_room& other) {
+    return done(other.no) && std::ranges::find(other.unlock_research, no) != other.unlock_research.end();
+  });
+  const bool ready = !reached_by_offers()[no] && std::ranges::all_of(row.pre_demand, done);
+  return {.can_research_yn = row.pre_demand.empty() || offered_by_done || ready, .first_time = true};
 }
 
 void Research::offer_ready_rooms() {

@@ -101,6 +101,10 @@ struct Research {
   // all done: without this, many rooms could never be built. Every other row waits for the row that
   // offers it.
   static void offer_ready_rooms();
+  // Room research `no` as play would have left it in a game whose rows stand as in `stats`, had the row
+  // been there from the start: offered once a done row offers it or, where no chain of offers reaches it,
+  // once its prerequisites are done; never done. For a row that a game saved before it existed.
+  static db_research_room_stat grown_room_stat(const List<db_research_room_stat>& stats, int no);
 };
 
 }  // namespace tarnwick

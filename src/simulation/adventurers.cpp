@@ -66,8 +66,9 @@ void act(db_adventurer& adv, Battle_sounds& sounds) {
 
 void move_adventurers(Battle_sounds& sounds) {
   for (db_adventurer& adv : Adv::adv_arr) {
-    if (adv.hp > 0 && (adv.stat == Adv_stat::normal || adv.stat == Adv_stat::afraid)) act(adv, sounds);
-    close_turn(adv, sounds);
+    const bool standing = adv.stat == Adv_stat::normal || adv.stat == Adv_stat::afraid;
+    if (adv.hp > 0 && standing) act(adv, sounds);
+    close_turn(adv, standing, sounds);
   }
 }
 

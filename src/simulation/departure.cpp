@@ -10,9 +10,10 @@ namespace {
 constexpr int flight_tenths = 3;            // the chance of fleeing, at each centre
 constexpr int fading_time = Main::fps_num;  // ticks that dying and leaving take
 
-// Even one that has just been struck down may get away, and leaves nothing then.
-bool flees(const db_adventurer& adv) {
-  return adv.escape_yn && adv.satisfied() && at_centre(adv) && adv.stat_timer == 0 &&
+// Even one that has just been struck down in its turn may get away, and leaves nothing then. One crushed
+// by a collapse, which falls between turns, has no such chance: it dies, and leaves what the dead leave.
+bool flees(const db_adventurer& adv, bool standing) {
+  return standing && adv.escape_yn && adv.satisfied() && at_centre(adv) && adv.stat_timer == 0 &&
          random_pick(10) <= flight_tenths;
 }
 
@@ -45,8 +46,8 @@ void book_departure(const db_adventurer& adv) {
 
 }  // namespace
 
-void close_turn(db_adventurer& adv, Battle_sounds& sounds) {
-  if (flees(adv)) adv.stat = Adv_stat::leaving;
+void close_turn(db_adventurer& adv, bool standing, Battle_sounds& sounds) {
+  if (flees(adv, standing)) adv.stat = Adv_stat::leaving;
   if (adv.stat == Adv_stat::dying || adv.stat == Adv_stat::leaving) fade_away(adv, sounds);
 }
 

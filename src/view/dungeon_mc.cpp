@@ -56,8 +56,8 @@ Dungeon_mc::Dungeon_mc(std::function<void(Place)> area_clicked) : area_clicked_(
   show_board();
 }
 
-// Tiles whose recipe is as it was are kept, with what the canvas keeps of their band, unless the grid
-// or the floor has changed.
+// Tiles that hold the recipe that the game gives are kept, with what the canvas keeps of their band, unless
+// the grid or the floor has changed. Every band then shows the rooms' first picture.
 void Dungeon_mc::show_board() {
   const bool same_grid = tiles_ != nullptr && floor_ == Dungeon::now_floor &&
                          columns_ == Dungeon::dungeon_width && rows_ == Dungeon::dungeon_height;
@@ -75,11 +75,11 @@ void Dungeon_mc::show_board() {
     add<Shape>().frame({-frame_thickness, -frame_thickness, outer.x, outer.y}, frame_colour, frame_thickness);
     tiles_ = &add_group();
     bands_.clear();
-    recipes_.clear();
     area_board_mc_arr_.assign(static_cast<std::size_t>(columns_) * rows_, nullptr);
     figures_ = &add_group();
   }
-  lay_tiles(read_recipes());
+  lay_tiles(1);
+  for (std::size_t band = 0; band < bands_.size(); ++band) show_frame(band, 1);
 
   for (const db_adventurer& adv : Adv::adv_arr) {
     if (adv.at_floor == floor_) add_adventurer(adv);
@@ -90,6 +90,15 @@ void Dungeon_mc::show_board() {
 
   boxes().Msg_many.stage_start(Tutorial::map_after_monster);
   boxes().Msg_many.stage_start(Tutorial::map_after_kennel);
+}
+
+void Dungeon_mc::refresh_tiles() {
+  if (floor_ == Dungeon::now_floor && columns_ == Dungeon::dungeon_width &&
+      rows_ == Dungeon::dungeon_height) {
+    lay_tiles(picture());
+  } else {
+    show_board();
+  }
 }
 
 // Column by column. One walk through each list, rather than one for each tile.
@@ -125,25 +134,22 @@ std::vector<Tile_recipe> Dungeon_mc::read_recipes() const {
   return recipes;
 }
 
-// Band by band: a band all of whose recipes are as they were is only turned back to the first picture.
-void Dungeon_mc::lay_tiles(std::vector<Tile_recipe> recipes) {
+// A tile that shows something else is drawn anew in its place, so that its band draws that tile's
+// rectangle anew and keeps the rest.
+void Dungeon_mc::lay_tiles(int frame) {
+  std::vector<Tile_recipe> recipes = read_recipes();
   const std::size_t band_size = static_cast<std::size_t>(band_columns) * rows_;
   for (std::size_t first = 0, band = 0; first < recipes.size(); first += band_size, ++band) {
     const std::size_t end = std::min(first + band_size, recipes.size());
-    const auto from = recipes.begin() + static_cast<std::ptrdiff_t>(first);
-    const auto to = recipes.begin() + static_cast<std::ptrdiff_t>(end);
-    if (band < bands_.size() && std::equal(from, to, recipes_.begin() + static_cast<std::ptrdiff_t>(first))) {
-      show_frame(band, 1);
+    if (band < bands_.size()) {
+      for (std::size_t index = first; index < end; ++index)
+        area_board_mc_arr_[index]->lay(std::move(recipes[index]), frame);
       continue;
     }
-    if (band < bands_.size()) {
-      bands_[band]->clear();
-    } else {
-      bands_.push_back(&tiles_->add<Layer>(band_area(static_cast<int>(band))));
-    }
-    for (std::size_t index = first; index < end; ++index) add_tile(*bands_[band], index, recipes[index]);
+    bands_.push_back(&tiles_->add<Layer>(band_area(static_cast<int>(band))));
+    for (std::size_t index = first; index < end; ++index)
+      add_tile(*bands_[band], index, std::move(recipes[index]), frame);
   }
-  recipes_ = std::move(recipes);
 }
 
 // Its tiles' ground covers it.
@@ -154,9 +160,9 @@ Rect Dungeon_mc::band_area(int band) const {
   return {corner.x, corner.y, end.x - corner.x, end.y - corner.y};
 }
 
-void Dungeon_mc::add_tile(Layer& band, std::size_t index, const Tile_recipe& recipe) {
+void Dungeon_mc::add_tile(Layer& band, std::size_t index, Tile_recipe recipe, int frame) {
   const Place place{floor_, static_cast<int>(index) / rows_ + 1, static_cast<int>(index) % rows_ + 1};
-  auto& made = band.add<Room_mc>(place, recipe);
+  auto& made = band.add<Room_mc>(place, std::move(recipe), frame);
   made.move_to(corner_of(place.x, place.y));
   made.set_name(fmt::format("area_{}_{}", place.x, place.y));
   made.on_click([this, x = place.x, y = place.y] {
@@ -177,8 +183,12 @@ void Dungeon_mc::show_frame(std::size_t band, int frame) {
 void Dungeon_mc::refresh_room() {
   if (++refresh_i_ < Main::fps_num) return;
   refresh_i_ = 0;
-  now_pic_ = now_pic_ % 2 + 1;
-  for (std::size_t band = 0; band < bands_.size(); ++band) show_frame(band, now_pic_);
+  show_picture(now_pic_ % 2 + 1);
+}
+
+void Dungeon_mc::show_picture(int frame) {
+  now_pic_ = frame;
+  for (std::size_t band = 0; band < bands_.size(); ++band) show_frame(band, frame);
 }
 
 void Dungeon_mc::start_drag() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,13 @@ class Dungeon_mc : public Group {
   explicit Dungeon_mc(std::function<void(Place)> area_clicked);
 
   void show_board();
+  // Holds each tile against the game, and draws anew those that show something else, in the picture that
+  // the board shows now.
+  void refresh_tiles();
+
+  // The rooms' picture that the whole board shows, 1 or 2, until the next swap.
+  int picture() const { return std::max(now_pic_, 1); }
+  void show_picture(int frame);
 
   // Keeps the point of the map that is in the middle of the screen where it is.
   void zoom(double new_scale);
@@ -39,9 +47,9 @@ class Dungeon_mc : public Group {
 
  private:
   std::vector<Tile_recipe> read_recipes() const;
-  void lay_tiles(std::vector<Tile_recipe> recipes);
+  void lay_tiles(int frame);
   Rect band_area(int band) const;
-  void add_tile(Layer& band, std::size_t index, const Tile_recipe& recipe);
+  void add_tile(Layer& band, std::size_t index, Tile_recipe recipe, int frame);
   void show_frame(std::size_t band, int frame);
   void refresh_room();
   void start_drag();
@@ -54,13 +62,12 @@ class Dungeon_mc : public Group {
   int rows_ = 0;
   Group* tiles_ = nullptr;
   std::vector<Room_mc*> area_board_mc_arr_;  // column by column
-  std::vector<Tile_recipe> recipes_;         // of those tiles, as they were drawn
   std::vector<Layer*> bands_;                // of columns, which hold the tiles
   Group* figures_ = nullptr;
   std::unordered_map<int, Adv_mc*> adv_mc_arr_;  // these two by `idd`
   std::unordered_map<int, Work_devil_mc*> work_devil_mc_arr_;
   int refresh_i_ = 0;  // ticks since the rooms' pictures were last swapped
-  int now_pic_ = 0;
+  int now_pic_ = 0;    // the picture that they show, 1 or 2, or 0 for the first before the first swap
 };
 
 }  // namespace tarnwick

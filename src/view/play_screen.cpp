@@ -52,7 +52,11 @@ void Play_screen::catch_up(bool held) {
     floors_->follow(followed_from_, floor);
     show_floor(floor);
   }
-  if (std::exchange(map_stale_, false)) map_->show_board();
+  if (std::exchange(map_stale_, false)) {
+    tiles_stale_ = false;
+    map_->show_board();
+  }
+  if (std::exchange(tiles_stale_, false)) map_->refresh_tiles();
   if (std::exchange(floors_stale_, false)) floors_->show_board();
 
   if (Main::make_goal_stat == Goal_stat::met && !banner_up_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "view/dungeon_mc.hpp"
 #include "view/event_click.hpp"
@@ -19,7 +20,7 @@ class Play_screen : public Group, private Game_events {
   struct Services {
     Tool_bar_panels panels;
     std::function<void(Place)> open_area;
-    Action auto_save;  // its outcome comes later, to `tell_save_failed`
+    Action auto_save;  // its failure comes later, to `tell_save_failed`
   };
 
   explicit Play_screen(Services services);
@@ -31,7 +32,8 @@ class Play_screen : public Group, private Game_events {
   void catch_up(bool held);
 
   // The notice of a failed auto-save.
-  void tell_save_failed();
+  // With what failed: "create the folder: Not a directory".
+  void tell_save_failed(const std::string& why);
 
  private:
   void room_active(Place place);
@@ -43,6 +45,7 @@ class Play_screen : public Group, private Game_events {
   void make_new_hint(Hint_kind kind, const std::string& text, int target, Place place) override;
   void refresh_map() override { map_stale_ = true; }
   void refresh_floors() override { floors_stale_ = true; }
+  void refresh_tiles() override { tiles_stale_ = true; }
   void head_count_changed(int floor) override { floors_->refresh_dots(floor); }
   void followed_to_floor(int from, int to) override {
     followed_from_ = from;
@@ -77,6 +80,7 @@ class Play_screen : public Group, private Game_events {
   Function_a_click* tool_bar_;
 
   bool map_stale_ = false;
+  bool tiles_stale_ = false;
   bool floors_stale_ = false;
   int followed_from_ = 0;
   int next_refresh_now_floor_ = 0;  // where the followed adventurer has gone, or 0

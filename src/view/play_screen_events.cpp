@@ -44,8 +44,8 @@ void Play_screen::auto_save_due() {
   services_.auto_save();
 }
 
-void Play_screen::tell_save_failed() {
-  make_new_hint(Hint_kind::plain, Lang::text_save_failed, 0, {});
+void Play_screen::tell_save_failed(const std::string& why) {
+  make_new_hint(Hint_kind::plain, Lang::text_save_failed + "\n" + why, 0, {});
 }
 
 void Play_screen::adventurer_appeared(const db_adventurer& adv) {

@@ -74,49 +74,74 @@ Tile_recipe::Tile_recipe(Place place) {
   destroy_yn = cell.destroy_yn;
   room_hp = cell.room_hp;
   room_max_hp = cell.room_max_hp;
-  build_stat = cell.build_stat;
+  switch (cell.build_stat) {
+    case Build_stat::none: cover = Cover::none; break;
+    case Build_stat::reserved: cover = Cover::reserved; break;
+    default: cover = Cover::building; break;
+  }
   blocks = cell.build_counter_b;
   room_walk_yn = cell.room_walk_yn;
   std::ranges::transform(sides, doorways.begin(),
                          [place](Direction side) { return has_doorway(place, side); });
 }
 
-Room_mc::Room_mc(Place place, const Tile_recipe& recipe) : place_(place), room_sort_(recipe.kind) {
-  add_picture(Terrain_pic::terrain_pic_arr[recipe.terrain]);
-  room_picture_ = &add_picture(Room_pic::room_pic_arr[room_sort_][1]);
-  draw_walls(recipe);
+Room_mc::Room_mc(Place place, Tile_recipe recipe, int frame)
+    : place_(place), recipe_(std::move(recipe)), room_sort_(recipe_.kind) {
+  draw_recipe(frame);
+}
 
-  if (recipe.destroy_yn) {
+bool Room_mc::lay(Tile_recipe recipe, int frame) {
+  if (recipe == recipe_) return false;
+  clear();
+  recipe_ = std::move(recipe);
+  room_sort_ = recipe_.kind;
+  eq_mc_ = nullptr;
+  room_hp_bar_ = nullptr;
+  broken_mc_ = nullptr;
+  contents_ = nullptr;
+  gauges_ = {};
+  shown_gauges_ = {};
+  doggy_point_mc_arr_ = {};
+  shown_dogs_ = {};
+  draw_recipe(frame);
+  return true;
+}
+
+void Room_mc::draw_recipe(int frame) {
+  add_picture(Terrain_pic::terrain_pic_arr[recipe_.terrain]);
+  room_picture_ = &add_picture(Room_pic::room_pic_arr[room_sort_][frame]);
+  draw_walls();
+
+  if (recipe_.destroy_yn) {
     const Point position{(tile_width - Other_pic::red_bar_2_pic.width()) / 2, tile_height - 5};
     room_hp_bar_ = &add<Gauge_bar>(position, Gauge_bar::Length::long_bar, Other_pic::green_bar_2_pic);
   }
-  if (recipe.eq > 0) eq_mc_ = &add_picture(Equipment_pic::eq_pic_arr[recipe.eq], {5, 0}, 0.7);
+  if (recipe_.eq > 0) eq_mc_ = &add_picture(Equipment_pic::eq_pic_arr[recipe_.eq], {5, 0}, 0.7);
   if (is_walkable(room_sort_)) contents_ = &add_group();
-  if (recipe.room_max_hp > 0) broken_mc_ = &add_picture({});
-  if (room_hp_bar_ != nullptr) room_hp_bar_->refresh_bar(recipe.room_hp, recipe.room_max_hp);
-  if (broken_mc_ != nullptr && recipe.room_hp <= 0) broken_mc_->set_picture(Other_pic::area_broken_pic);
+  if (recipe_.room_max_hp > 0) broken_mc_ = &add_picture({});
+  show_room_hp();
 
-  if (recipe.build_stat != Build_stat::none) {
-    add_picture(recipe.build_stat == Build_stat::reserved ? Other_pic::cover_subbuild_pic
-                                                          : Other_pic::cover_build_pic);
+  if (recipe_.cover != Tile_recipe::Cover::none) {
+    add_picture(recipe_.cover == Tile_recipe::Cover::reserved ? Other_pic::cover_subbuild_pic
+                                                              : Other_pic::cover_build_pic);
   }
-  for (int block = 1; block <= recipe.blocks; ++block) add_new_block(block);
+  for (int block = 1; block <= recipe_.blocks; ++block) add_block(block);
 
-  for (const auto& monster : recipe.monsters) add_monster(monster);
-  for (const auto& dog : recipe.dogs) add_dog(dog);
-  for (const auto& facility : recipe.facilities) add_facility(facility);
+  for (auto& monster : recipe_.monsters) add_monster(monster);
+  for (auto& dog : recipe_.dogs) add_dog(dog);
+  for (auto& facility : recipe_.facilities) add_facility(facility);
 }
 
-void Room_mc::draw_walls(const Tile_recipe& recipe) {
+void Room_mc::draw_walls() {
   auto& walls = add<Shape>();
-  const auto [up, left, down, right] = recipe.doorways;
-  draw_wall_across(walls, 0, up, up || recipe.room_walk_yn);
+  const auto [up, left, down, right] = recipe_.doorways;
+  draw_wall_across(walls, 0, up, up || recipe_.room_walk_yn);
   draw_wall_along(walls, 0, left);
   draw_wall_across(walls, tile_height - wall_thick, down, false);
   draw_wall_along(walls, tile_width - wall_thick, right);
 }
 
-void Room_mc::add_monster(const Tile_recipe::Monster& monster) {
+void Room_mc::add_monster(Tile_recipe::Monster& monster) {
   if (monster.slot > contents_of(room_sort_).monster_slots) return;
   const Point position{monster_x(room_sort_, monster.slot), 15};
   const Rect block = contents_->add_picture(Other_pic::creature_block_pic, position, 0.5).bounds();
@@ -124,56 +149,86 @@ void Room_mc::add_monster(const Tile_recipe::Monster& monster) {
   add_gauge(monster.slot, {block.x + 5, block.bottom() + 2}, monster.gauge);
 }
 
-void Room_mc::add_dog(const Tile_recipe::Dog& dog) {
+void Room_mc::add_dog(Tile_recipe::Dog& dog) {
   if (contents_ == nullptr) return;
   const bool shares_room = room_sort_ == Room_kind::monster_kennel || room_sort_ == Room_kind::trap_kennel;
   doggy_point_mc_arr_[dog.slot] =
       &contents_->add_picture({}, {(shares_room ? 60 : 35) + (dog.slot - 1) * 6.0, 52});
-  show_dot(dog.slot, dog.live_yn);
+  shown_dogs_[dog.slot] = &dog;
+  show_dot(dog.slot);
 }
 
-void Room_mc::add_facility(const Tile_recipe::Facility& facility) {
+void Room_mc::add_facility(Tile_recipe::Facility& facility) {
   if (contents_ != nullptr)
     add_gauge(facility.slot, {facility_x(room_sort_, facility.slot), 54}, facility.gauge);
 }
 
-void Room_mc::add_gauge(int slot, Point position, Gauge gauge) {
+void Room_mc::add_gauge(int slot, Point position, Gauge& gauge) {
   gauges_[slot] = &contents_->add<Gauge_bar>(position, Gauge_bar::Length::short_bar, colour_of(gauge));
-  refresh_bar(slot, gauge);
+  shown_gauges_[slot] = &gauge;
+  show_gauge(slot);
 }
 
 void Room_mc::show_frame(int frame) {
   room_picture_->set_picture(Room_pic::room_pic_arr[room_sort_][frame]);
 }
 
+// What is not drawn is still written down, so that the recipe stays the game's.
 void Room_mc::refresh_bar(int slot, Gauge gauge) {
-  if (Gauge_bar* bar = gauges_[slot]) {
-    bar->set_colour(colour_of(gauge));
-    bar->refresh_bar(gauge.value, gauge.maximum);
+  if (Gauge* shown = shown_gauges_[slot]) {
+    *shown = gauge;
+    return show_gauge(slot);
   }
+  for (auto& monster : recipe_.monsters) {
+    if (monster.slot == slot) monster.gauge = gauge;
+  }
+  for (auto& facility : recipe_.facilities) {
+    if (facility.slot == slot) facility.gauge = gauge;
+  }
+}
+
+void Room_mc::show_gauge(int slot) {
+  const Gauge& gauge = *shown_gauges_[slot];
+  gauges_[slot]->set_colour(colour_of(gauge));
+  gauges_[slot]->refresh_bar(gauge.value, gauge.maximum);
 }
 
 void Room_mc::refresh_point(const db_doggy& dog) {
-  show_dot(dog.at_order, dog.live_yn);
-}
-
-void Room_mc::show_dot(int slot, bool live_yn) {
-  if (Bitmap* dot = doggy_point_mc_arr_[slot]) {
-    dot->set_picture(live_yn ? Other_pic::green_point_pic : Other_pic::red_point_pic);
+  if (Tile_recipe::Dog* shown = shown_dogs_[dog.at_order]) {
+    shown->live_yn = dog.live_yn;
+    return show_dot(dog.at_order);
+  }
+  for (auto& held : recipe_.dogs) {
+    if (held.slot == dog.at_order) held.live_yn = dog.live_yn;
   }
 }
 
+void Room_mc::show_dot(int slot) {
+  doggy_point_mc_arr_[slot]->set_picture(shown_dogs_[slot]->live_yn ? Other_pic::green_point_pic
+                                                                    : Other_pic::red_point_pic);
+}
+
 void Room_mc::refresh_room_hp() {
-  const db_dungeon& cell = Dungeon::cell(place_);
-  if (room_hp_bar_ != nullptr) room_hp_bar_->refresh_bar(cell.room_hp, cell.room_max_hp);
-  if (broken_mc_ != nullptr && cell.room_hp <= 0) broken_mc_->set_picture(Other_pic::area_broken_pic);
+  recipe_.room_hp = Dungeon::cell(place_).room_hp;
+  show_room_hp();
+}
+
+void Room_mc::show_room_hp() {
+  if (room_hp_bar_ != nullptr) room_hp_bar_->refresh_bar(recipe_.room_hp, recipe_.room_max_hp);
+  if (broken_mc_ != nullptr && recipe_.room_hp <= 0) broken_mc_->set_picture(Other_pic::area_broken_pic);
 }
 
 void Room_mc::remove_eq() {
+  recipe_.eq = 0;
   if (eq_mc_ != nullptr) std::exchange(eq_mc_, nullptr)->remove();
 }
 
+// Any that were missed first, so that the tile shows as many as it holds.
 void Room_mc::add_new_block(int block) {
+  while (recipe_.blocks < block) add_block(++recipe_.blocks);
+}
+
+void Room_mc::add_block(int block) {
   const Picture& brick = Other_pic::build_block_pic;
   const auto [row, column] = std::div(block - 1, Main::room_width / brick.size().width);
   add_picture(brick, {column * brick.width(), row * brick.height()});

@@ -14,9 +14,11 @@
 
 namespace tarnwick {
 
-// All that an area's tile is drawn from: two tiles of one recipe look the same, so a board drawn anew
-// can keep the tiles whose recipe is as it was.
+// All that an area's tile is drawn from: two tiles of one recipe look the same, so a board laid anew
+// keeps the tiles that hold the recipe that the game gives now.
 struct Tile_recipe {
+  enum class Cover { none, building, reserved };
+
   struct Monster {
     int slot = 0;
     int pic = 0;
@@ -43,7 +45,7 @@ struct Tile_recipe {
   bool destroy_yn;
   int room_hp;
   int room_max_hp;
-  Build_stat build_stat;
+  Cover cover;  // ordered and being built look alike
   int blocks;
   bool room_walk_yn;
   std::array<bool, 4> doorways;  // up, left, down, right
@@ -54,12 +56,17 @@ struct Tile_recipe {
   bool operator==(const Tile_recipe&) const = default;
 };
 
-// The tile of one area of the map. An update for something that it does not show changes nothing.
+// The tile of one area of the map. It holds the recipe that it was drawn from, and each update draws
+// from that recipe, changed. An update for something that it does not show draws nothing.
 class Room_mc : public Group {
  public:
-  Room_mc(Place place, const Tile_recipe& recipe);
+  // `frame` is the room picture's, 1 or 2.
+  Room_mc(Place place, Tile_recipe recipe, int frame);
 
-  // 1 or 2.
+  const Tile_recipe& recipe() const { return recipe_; }
+  // Draws it anew from `recipe` if that is another. True if it did.
+  bool lay(Tile_recipe recipe, int frame);
+
   void show_frame(int frame);
 
   void refresh_bar(int slot, Gauge gauge);
@@ -69,22 +76,30 @@ class Room_mc : public Group {
   void add_new_block(int block);
 
  private:
-  void draw_walls(const Tile_recipe& recipe);
-  void add_monster(const Tile_recipe::Monster& monster);
-  void add_dog(const Tile_recipe::Dog& dog);
-  void add_facility(const Tile_recipe::Facility& facility);
-  void add_gauge(int slot, Point position, Gauge gauge);
-  void show_dot(int slot, bool live_yn);
+  void draw_recipe(int frame);
+  void draw_walls();
+  void add_monster(Tile_recipe::Monster& monster);
+  void add_dog(Tile_recipe::Dog& dog);
+  void add_facility(Tile_recipe::Facility& facility);
+  void add_gauge(int slot, Point position, Gauge& gauge);
+  void add_block(int block);
+  void show_gauge(int slot);
+  void show_dot(int slot);
+  void show_room_hp();
 
   Place place_;
+  Tile_recipe recipe_;
   Room_kind room_sort_;
-  Bitmap* room_picture_;
+  Bitmap* room_picture_ = nullptr;
   Bitmap* eq_mc_ = nullptr;
   Gauge_bar* room_hp_bar_ = nullptr;
   Bitmap* broken_mc_ = nullptr;
   Group* contents_ = nullptr;  // under the broken overlay and the building cover
+  // Each drawn bar and dot, with the entry of the recipe that it shows.
   Slots<Gauge_bar*, 2> gauges_;
+  Slots<Gauge*, 2> shown_gauges_;
   Slots<Bitmap*, Doggy::kennel_size> doggy_point_mc_arr_;
+  Slots<Tile_recipe::Dog*, Doggy::kennel_size> shown_dogs_;
 };
 
 }  // namespace tarnwick

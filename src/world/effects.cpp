@@ -8,6 +8,7 @@
 #include "catalogue/facility.hpp"
 #include "shell/arithmetic.hpp"
 #include "world/dungeon.hpp"
+#include "world/events.hpp"
 #include "world/monster.hpp"
 
 namespace tarnwick {
@@ -67,6 +68,7 @@ void Dungeon::set_dungeon_area_data(Change change, int floor, Room_kind kind) {
     }
   });
   for (const auto& [monster, hp_rate] : hp_rates) Monster::reset_hp(*monster, hp_rate);
+  if (floor == now_floor) events().refresh_tiles();
 }
 
 void Dungeon::set_dungeon_area_data(Change change, Place place, int eq) {

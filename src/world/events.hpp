@@ -123,6 +123,10 @@ class Game_events {
 
   // Areas, on the shown floor only
 
+  // What the tiles are drawn from has changed in a way that the calls below do not tell: once the pass is
+  // over, hold each tile against the game and draw anew those that differ. It may come many times in a tick.
+  virtual void refresh_tiles() {}
+
   // `slot` is the `at_order` of a monster or a facility. The kind may differ from the bar's last one.
   // For a tile that is being built, gauges.hpp gives the same readings.
   virtual void gauge_changed(Place, int /*slot*/, Gauge) {}

@@ -1,5 +1,6 @@
 #include "world/gauges.hpp"
 
+#include "world/dungeon.hpp"
 #include "world/facilities.hpp"
 
 namespace tarnwick {
@@ -19,6 +20,25 @@ Gauge gauge_of(const db_monster& monster) {
 Gauge gauge_of(Facility_kind kind, const db_facility& facility) {
   return {is_training(kind) ? Gauge::Kind::training : Gauge::Kind::cycle, facility.running_time,
           period_of(kind, facility)};
+}
+
+void show_area(Place place) {
+  if (place.floor == Dungeon::now_floor) events().refresh_tiles();
+}
+
+void show_gauge(const db_monster& monster) {
+  if (monster.at_floor == Dungeon::now_floor)
+    events().gauge_changed(place_of(monster), monster.at_order, gauge_of(monster));
+}
+
+// An advanced training room's bar is full while its monster is dead, however far the cycle runs.
+void show_gauge(Facility_kind kind, const db_facility& facility) {
+  if (facility.at_floor != Dungeon::now_floor) return;
+  if (kind == Facility_kind::trainingS) {
+    if (const db_monster* pupil = Monster::find(facility.target_no); pupil != nullptr && !pupil->alive())
+      return show_gauge(*pupil);
+  }
+  events().gauge_changed(place_of(facility), facility.at_order, gauge_of(kind, facility));
 }
 
 }  // namespace tarnwick

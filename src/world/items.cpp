@@ -4,6 +4,7 @@
 
 #include "catalogue/equipment.hpp"
 #include "world/dungeon.hpp"
+#include "world/gauges.hpp"
 
 // No item changes a monster's hit points, so none need be rescaled here.
 namespace tarnwick {
@@ -17,6 +18,7 @@ void place_item(int eq, Place place) {
   Dungeon::cell(place).eq = eq;
   Dungeon::set_dungeon_area_data(Change::add, place, eq);
   Dungeon::dungeon_reputation_count(Change::add, Reputation_kind::item, eq);
+  show_area(place);
 }
 
 int take_item_off(Place place) {
@@ -26,6 +28,7 @@ int take_item_off(Place place) {
   move_to(Equipment::eq_stat_arr[eq], Place{});
   Dungeon::set_dungeon_area_data(Change::remove, place, eq);
   Dungeon::dungeon_reputation_count(Change::remove, Reputation_kind::item, eq);
+  show_area(place);
   return eq;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/facilities.hpp"
+#include "world/gauges.hpp"
 
 namespace tarnwick {
 namespace {
@@ -37,6 +38,7 @@ bool switch_dog(Place place, int slot, bool open) {
   db_doggy* dog = in_slot(dogs_at(place), slot);
   if (dog == nullptr || dog->open_yn == open) return false;
   set_dog_open(contents_at(place).dogs, *dog, open);
+  show_area(place);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "shell/arithmetic.hpp"
 #include "world/facilities.hpp"
+#include "world/gauges.hpp"
 
 namespace tarnwick {
 namespace {
@@ -61,6 +62,7 @@ db_monster* monster_at(Place place, int slot) {
 
 void send_to_reserve(db_monster& monster) {
   if (!monster.placed()) return;
+  show_area(place_of(monster));
   set_pupil(place_of(monster), 0);
   Dungeon::cell_of(monster).have_monster_yn_arr[monster.at_order] = false;
   relocate(monster, Place{}, 0);
@@ -72,6 +74,7 @@ void place_monster(db_monster& monster, Place place, int slot) {
   relocate(monster, place, slot);
   Dungeon::cell(place).have_monster_yn_arr[slot] = monster.alive();
   set_pupil(place, monster.no);
+  show_area(place);
 }
 
 Cost instant_revival_cost(const db_monster& monster) {
@@ -89,6 +92,7 @@ bool revive_monster(db_monster& monster, const Cost& cost) {
   monster.hp = Monster::full_hp(monster);
   monster.running_time = 0;
   if (monster.placed()) Dungeon::cell_of(monster).have_monster_yn_arr[monster.at_order] = true;
+  show_gauge(monster);
   return true;
 }
 

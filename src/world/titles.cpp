@@ -1,6 +1,7 @@
 #include "world/titles.hpp"
 
 #include "shell/arithmetic.hpp"
+#include "world/gauges.hpp"
 
 namespace tarnwick {
 namespace {
@@ -24,6 +25,7 @@ void retitle(db_monster& monster, int title, int add_hp, double factor) {
   monster.atk = round_up(monster.atk * factor);
   monster.def = round_up(monster.def * factor);
   Monster::reset_hp(monster, hp_rate);
+  show_gauge(monster);
 }
 
 void demote(db_monster& monster) {

@@ -110,23 +110,43 @@ TEST_F(Construction, a_collapse_kills_and_is_announced_with_the_room_that_stood)
   EXPECT_EQ(heard.hints[0].place, hall);
 }
 
-TEST_F(Construction, one_caught_in_a_collapse_as_it_vanishes_dies_with_its_drops) {
+// Whoever a collapse catches dies, with its drops, and is never counted as escaped: also one that was
+// vanishing, or one satisfied enough to flee at that very centre.
+TEST_F(Construction, those_caught_in_a_collapse_die_with_their_drops_and_none_escapes) {
   build(herb, hall);
   for (int floor = 1; floor <= 2; ++floor) {
     Dungeon::for_each_place(floor, [](Place place) {
       if (place != hall) place_order(open_floor, place);
     });
   }
-  db_adventurer& adv = add_adventurer(hall);
-  adv.stat = Adv_stat::leaving;
-  adv.stat_timer = Main::fps_num / 2;
+  constexpr int crowd = 20;
+  constexpr int first_item = 2;  // the player owns the first
+  for (int one = 0; one < crowd; ++one) {
+    db_adventurer& adv = add_adventurer(hall);
+    adv.escape_yn = true;
+    adv.sati = adv.sati_point;
+    if (one % 2 == 0) {
+      adv.stat = Adv_stat::leaving;
+      adv.stat_timer = Main::fps_num / 2;
+    }
+    adv.eq = first_item + one;
+    Equipment::eq_stat_arr[adv.eq].adv_stock_yn = false;
+  }
   const int bone = gained(Resource::bone);
 
-  Build_room_click::collapse_event(Collapse::small);
+  // Only the hall can fall, once the event picks its floor.
+  for (int event = 0; event < 50 && kind_at(hall) != rubble; ++event)
+    Build_room_click::collapse_event(Collapse::small);
+  ASSERT_EQ(kind_at(hall), rubble);
   run_until([] { return Adv::adv_arr.empty(); });
 
-  EXPECT_EQ(Main::adv_kills, 1);
+  EXPECT_EQ(Main::adv_kills, crowd);
+  EXPECT_EQ(Main::adv_escape, 0);
   EXPECT_GT(gained(Resource::bone), bone);
+  for (int eq = first_item; eq < first_item + crowd; ++eq) {
+    EXPECT_TRUE(Equipment::eq_stat_arr[eq].have_yn) << "item " << eq;
+    EXPECT_FALSE(Equipment::eq_stat_arr[eq].adv_stock_yn) << "item " << eq;
+  }
 }
 
 TEST_F(Construction, a_large_collapse_takes_about_half_of_the_neighbours) {

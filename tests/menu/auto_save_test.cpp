@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "menu/data.hpp"
 #include "menu/slot_file.hpp"
 #include "shell/lang.hpp"
@@ -38,7 +41,7 @@ TEST_F(Auto_save, of_a_drop_above_the_cap_just_before_dusk_loads_again) {
   ASSERT_GT(dropped, cap);
   while (Main::daytime_yn) tick();
   EXPECT_EQ(Main::get_r_value(Resource::bone), dropped);  // saved before the box came round
-  EXPECT_FALSE(shows_text(Lang::text_save_failed));
+  EXPECT_FALSE(shows_text_starting(Lang::text_save_failed));
   const std::string dungeon = Dungeon::dungeon_name;
 
   launch();
@@ -68,6 +71,7 @@ TEST_F(Auto_save, of_a_game_that_its_loader_would_refuse_fails_and_keeps_the_slo
   Data::finish_saves();
   const std::string complaint = testing::internal::GetCapturedStderr();
   EXPECT_NE(complaint.find("tutorials"), std::string::npos) << complaint;
+  tick();          // which tells of it
   int newest = 0;  // the notification on top of the tray
   for (int no = 1; no <= 99; ++no) {
     if (shows(fmt::format("hint_{:05}", no))) newest = no;
@@ -75,7 +79,12 @@ TEST_F(Auto_save, of_a_game_that_its_loader_would_refuse_fails_and_keeps_the_slo
   ASSERT_NE(newest, 0);
   click(fmt::format("hint_{:05}", newest));
   tick();
-  EXPECT_TRUE(shows_text(Lang::text_save_failed));
+  const Strings shown = texts();
+  const auto told = std::ranges::find_if(
+      shown, [](const std::string& text) { return text.starts_with(Lang::text_save_failed + "\n"); });
+  ASSERT_NE(told, shown.end());
+  EXPECT_NE(told->find("its loader would refuse it"), std::string::npos) << *told;
+  EXPECT_NE(told->find("tutorials"), std::string::npos) << *told;
   EXPECT_EQ(file_bytes(slot_path(Data::auto_save_slot)), sound);
 }
 

@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <vector>
 
 #include "app/reset.hpp"
 #include "build/work_orders.hpp"
@@ -194,6 +196,35 @@ TEST_F(Old_save, of_the_release_before_gains_the_rows_that_the_catalogues_have_g
 
   EXPECT_TRUE(Equipment::eq_stat_arr.last().adv_stock_yn) << "the last item is back in the pool";
   EXPECT_TRUE(books_balance());
+}
+
+// A room research that came with this release comes to a game of the release before as its progress
+// leaves it: offered where a done research offers it, or where nothing offers it and its prerequisites
+// are done, as it would have been had the game had it from the start.
+TEST_F(Old_save, of_the_release_before_offers_the_new_researches_that_its_progress_has_reached) {
+  Main::set_r_value(Resource::research_point, 1000);
+  for (const int no : {1, 6, 13, 24, 43, 21})
+    ASSERT_EQ(Research::research(Research_sort::room, no), Research_result::done) << no;
+  const auto offered = [] {
+    std::vector<int> numbers;
+    for (int no = 1; no <= room_research_count; ++no) {
+      if (Research::is_offered(Research_sort::room, no)) numbers.push_back(no);
+    }
+    return numbers;
+  };
+  const std::vector<int> played = offered();
+  ASSERT_THAT(played, testing::IsSupersetOf({47, 49, 52, 53}));
+
+  rapidjson::Document old;
+  old.Parse(old_save(this_build - 1).c_str());
+  constexpr int grown = 8;  // 47 is offered by 43, 49 from the start, 52 and 53 by their prerequisite
+  for (int row = 0; row < grown; ++row) old["research_room_stat_arr"].PopBack();
+  std::string why;
+  const Checked_game game = Data::read_game(to_json(old), &why);
+  ASSERT_TRUE(game) << why;
+  init_vars_2();
+  Data::Load_game(game);
+  EXPECT_EQ(offered(), played);
 }
 
 TEST_F(Old_save, before_waves_counts_its_adventurers_and_knows_rubble) {

@@ -29,8 +29,8 @@ class Saves_in_flight : public Slot_folder {
  protected:
   Saves_in_flight() {
     start_late_game(3);  // long enough to save that the next step comes while it is in flight
-    listened_ =
-        Data::save_reported.listen([this](int slot, bool saved) { reports.emplace_back(slot, saved); });
+    listened_ = Data::save_reported.listen(
+        [this](int slot, bool saved, const std::string& /*why*/) { reports.emplace_back(slot, saved); });
   }
 
   std::vector<std::pair<int, bool>> reports;

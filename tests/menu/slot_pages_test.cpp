@@ -54,7 +54,7 @@ TEST_F(Slot_pages, a_save_that_fails_says_so_and_leaves_the_slot_as_it_was) {
   tick();
   click("btn_save.jpg");
   click("data1");
-  EXPECT_TRUE(shows_text(Lang::text_save_failed));
+  EXPECT_TRUE(shows_text(Lang::text_save_failed + "\nrename: Is a directory"));  // not the disk's fault
   EXPECT_EQ(Data::savedata_arr[1].status, Slot_status::empty);
   EXPECT_TRUE(std::filesystem::is_empty(slot_path(1)));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves()), {}), 1);  // nothing left beside
@@ -69,7 +69,7 @@ TEST_F(Slot_pages, the_game_saves_itself_at_dusk_and_dawn_and_says_when_it_canno
 
   int failures = 0;
   const Subscription listened =
-      Data::save_reported.listen([&](int, bool saved) { failures += saved ? 0 : 1; });
+      Data::save_reported.listen([&](int, bool saved, const std::string&) { failures += saved ? 0 : 1; });
   {
     const Full_disk full;
     play_until_daytime(true);  // the game goes on
@@ -85,7 +85,38 @@ TEST_F(Slot_pages, the_game_saves_itself_at_dusk_and_dawn_and_says_when_it_canno
   ASSERT_FALSE(newest.empty());
   click(newest);
   tick();
-  EXPECT_TRUE(shows_text(Lang::text_save_failed));
+  EXPECT_TRUE(shows_text(Lang::text_save_failed + "\nwrite: File too large"));
+}
+
+// An auto-save that fails while the player leaves, for the title or for good, still in flight or done as
+// the menu covers the tray, is told after the fade, with what failed.
+TEST_F(Slot_pages, an_auto_save_that_fails_as_the_player_leaves_is_told_on_the_way_out) {
+  for (const std::string page : {"btn_restart.jpg", "btn_exit.jpg"}) {
+    for (const bool done_under_the_menu : {false, true}) {
+      SCOPED_TRACE(page + (done_under_the_menu ? ", done under the menu" : ", in flight"));
+      launch_game();
+      std::filesystem::create_directories(slot_path(Data::auto_save_slot));  // nothing can be renamed over it
+      set_speed(1);
+      Main::game_timer = Main::game_timer_day / 2 - 1;
+      tick();  // dusk, and its save
+      ASSERT_FALSE(Main::daytime_yn);
+      click("btn_menu.jpg");
+      if (done_under_the_menu) {
+        Data::finish_saves();
+        tick();
+      }
+      click(page);
+      click("btn_ok.png");
+      tick(110);  // the fade
+      EXPECT_TRUE(shows_text(Lang::text_save_failed + "\nrename: Is a directory"));
+      EXPECT_FALSE(game().exited());
+      click("btn_ok.png");
+      EXPECT_FALSE(shows_text_starting(Lang::text_save_failed));
+      EXPECT_EQ(game().exited(), page == "btn_exit.jpg");
+      EXPECT_TRUE(game().exited() || shows("btn_1"));
+      std::filesystem::remove(slot_path(Data::auto_save_slot));
+    }
+  }
 }
 
 }  // namespace

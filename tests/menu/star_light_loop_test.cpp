@@ -65,7 +65,7 @@ TEST_F(Star_light_loop, makes_an_adventurer_stronger_than_a_billion_and_the_game
   EXPECT_TRUE(books_balance());
 
   save(2);
-  EXPECT_FALSE(shows_text(Lang::text_save_failed));
+  EXPECT_FALSE(shows_text_starting(Lang::text_save_failed));
   load(2);
   EXPECT_GT(Adv::adv_arr[1].atk, billion);
   EXPECT_EQ(Adv::adv_arr[1].atk, INT_MAX);

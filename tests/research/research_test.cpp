@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "catalogue/facility.hpp"
@@ -34,13 +36,30 @@ int research_everything(Research_sort sort) {
   return plenty - Main::get_r_value(Resource::research_point);
 }
 
+// The room researches that the game has shipped with. A row added later joins the lists of offers wherever
+// its cost puts it, and adds its points to the total.
+constexpr int first_room_researches = 54;
+
+std::vector<int> first_rooms_on_offer() {
+  std::vector<int> numbers = on_offer(Research_sort::room);
+  std::erase_if(numbers, [](int no) { return no > first_room_researches; });
+  return numbers;
+}
+
+bool cheapest_first(Research_sort sort) {
+  return std::ranges::is_sorted(Research::offered(sort), {}, [](const Research_item& item) {
+    return std::pair{item.cost, item.no};
+  });
+}
+
 TEST_F(Researching, OffersComeCheapestFirst) {
   EXPECT_THAT(on_offer(Research_sort::monster),
               ElementsAre(4, 5, 7, 8, 10, 11, 22, 23, 25, 26, 13, 14, 16, 17));
-  EXPECT_THAT(on_offer(Research_sort::room), ElementsAre(1, 2, 3, 4, 5, 6, 26, 29, 49));
+  EXPECT_THAT(first_rooms_on_offer(), ElementsAre(1, 2, 3, 4, 5, 6, 26, 29, 49));
   Research::research(Research_sort::room, 1);
   Research::research(Research_sort::room, 6);
-  EXPECT_THAT(on_offer(Research_sort::room), ElementsAre(2, 3, 4, 5, 26, 29, 49, 7, 13, 8));
+  EXPECT_THAT(first_rooms_on_offer(), ElementsAre(2, 3, 4, 5, 26, 29, 49, 7, 13, 8));
+  EXPECT_TRUE(cheapest_first(Research_sort::room)) << "and by number where costs are equal";
 }
 
 TEST_F(Researching, IsRefusedForPointsBeforePrerequisites) {
@@ -75,7 +94,19 @@ TEST_F(Researching, WaitsForTheRowThatOffersItUnlessNoneEverWill) {
 }
 
 TEST_F(Researching, CanUnlockEveryRoomThatHasATab) {
-  EXPECT_EQ(research_everything(Research_sort::room), 2860);
+  int first_points = 0;
+  int all_points = 0;
+  for (const db_research_room& row : Research::research_room_arr) {
+    all_points += row.research_point;
+    if (row.no <= first_room_researches) first_points += row.research_point;
+  }
+  EXPECT_EQ(first_points, 2860) << "the rows that the game has shipped with";
+  EXPECT_EQ(research_everything(Research_sort::room), all_points) << "each research is paid for once";
+  for (const db_research_room& row : Research::research_room_arr) {
+    EXPECT_TRUE(Research::research_room_stat_arr[row.no].research_yn)
+        << row.namee
+        << ": offered by no research that is ever done, or waiting for a prerequisite that is not";
+  }
   for (const db_room& room : Room::area_arr)
     EXPECT_EQ(Room::area_stat_arr[room.no].can_use, room.sortt != 0) << room.namee;
 }

@@ -146,10 +146,12 @@ TEST_F(Adventurers, drop_their_goods_at_once_and_are_counted_a_second_later) {
   EXPECT_EQ(run_until([] { return Main::adv_kills == 1; }), 23);
 }
 
-TEST_F(Adventurers, leave_nothing_without_a_core_or_when_crushed_as_they_vanish) {
-  db_adventurer& crushed = struck_down();
-  crushed.stat_timer = 5;
-  give_item(crushed, 7);
+// Only the first moment of dying pays: one already on its way when it is found leaves nothing, and its item
+// goes back to the adventurers at its removal, as does the item of one who dies with the core gone.
+TEST_F(Adventurers, leave_nothing_once_already_dying_or_without_a_core) {
+  db_adventurer& dying = struck_down();
+  dying.stat_timer = 5;
+  give_item(dying, 7);
   run_until_all_have_gone();
 
   Dungeon::receive_yn = false;

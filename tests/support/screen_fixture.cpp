@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/shape.hpp"
@@ -78,6 +79,10 @@ bool Screen_test::shows_text(const std::string& text) const {
   return std::ranges::count(texts(), text) > 0;
 }
 
+bool Screen_test::shows_text_starting(const std::string& start) const {
+  return std::ranges::any_of(texts(), [&](const std::string& text) { return text.starts_with(start); });
+}
+
 Screen_test::Strings Screen_test::texts() const {
   Strings all;
   for (const Shown& shown : game_->tree()) {
@@ -107,8 +112,9 @@ Screen_test::Strings Screen_test::spoilt_texts() const {
   for (const Shown& shown : game_->tree()) {
     if (!shown.text) continue;
     const bool off_the_side = shown.area.x < 0 || shown.area.right() > screen_area().right();
-    const bool lacks_glyphs = dynamic_cast<const Text_field&>(*shown.node).layout().lacks_glyphs();
-    if (shown.clipped || off_the_side || lacks_glyphs) spoilt.push_back(*shown.text);
+    const Text_layout& layout = dynamic_cast<const Text_field&>(*shown.node).layout();
+    if (shown.clipped || off_the_side || layout.lacks_glyphs() || leaves_a_line_alone(layout))
+      spoilt.push_back(*shown.text);
   }
   return spoilt;
 }
@@ -123,11 +129,9 @@ Screen_test::Strings Screen_test::texts_off_their_boards() const {
   Strings off;
   for (auto text = all.begin(); text != all.end(); ++text) {
     if (!text->text || text->text->empty() || text->area.width <= 0) continue;
-    const auto& field = dynamic_cast<const Text_field&>(*text->node);
-    const double scale = text->area.width / field.own_bounds().width;
-    const Rect own = field.ink_bounds();
-    const Rect ink{text->area.x + own.x * scale, text->area.y + own.y * scale, own.width * scale,
-                   own.height * scale};
+    const std::optional<Rect> letters = drawn_letters(*text);
+    if (!letters) continue;
+    const Rect& ink = *letters;
     const Point first{ink.x + 1, ink.y + 1};
     const auto ground = std::find_if(std::make_reverse_iterator(text), all.rend(), [&](const Shown& shown) {
       return is_ground(shown) && shown.area.contains(first);
@@ -144,6 +148,34 @@ Screen_test::Strings Screen_test::texts_off_their_boards() const {
     }
   }
   return off;
+}
+
+bool leaves_a_line_alone(const Text_layout& layout) {
+  const int last_line = layout.wrapped_last_line_length();
+  return last_line > 0 && last_line <= 2;
+}
+
+std::optional<Rect> drawn_letters(const Shown& text) {
+  const auto& field = dynamic_cast<const Text_field&>(*text.node);
+  const double scale = text.area.width / field.own_bounds().width;
+  const Picture& painted = field.painted(scale);
+  if (!painted) return std::nullopt;
+  const Pixels& pixels = *painted.pixels();
+  int left = pixels.size.width;
+  int right = -1;
+  int top = pixels.size.height;
+  int bottom = -1;
+  for (int y = 0; y < pixels.size.height; ++y) {
+    for (int x = 0; x < pixels.size.width; ++x) {
+      if ((pixels.values[static_cast<std::size_t>(y) * pixels.size.width + x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  return Rect{text.area.x + left, text.area.y + top, 1.0 + right - left, 1.0 + bottom - top};
 }
 
 std::vector<Language_and_size> languages_and_sizes() {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/text_layout.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -41,8 +42,10 @@ class Screen_test : public testing::Test {
   int count(const std::string& target) const;
   Rect area_of(const std::string& target) const;
   bool shows_text(const std::string& text) const;
+  bool shows_text_starting(const std::string& start) const;
   Strings texts() const;
-  // The texts that overflow their fields or the screen, or that the font has no letters for.
+  // The texts that overflow their fields or the screen, that the font has no letters for, or that wrapping
+  // ends with a line of one or two characters.
   Strings spoilt_texts() const;
   // The texts whose letters run past the board, button or plate that they stand on: the topmost picture or
   // shape beneath them, short of what covers the whole screen, that holds their first letter.
@@ -59,6 +62,14 @@ class Screen_test : public testing::Test {
   Scratch_folder saves_;
   std::optional<Harness> game_;
 };
+
+// Whether wrapping leaves one or two characters alone on a text's last line, which a reader takes for a
+// mistake: "出）" under a line of its own.
+bool leaves_a_line_alone(const Text_layout& layout);
+
+// Where a shown text's letters lie on the screen, found in the pixels that its drawing paints: none if it
+// paints none.
+std::optional<Rect> drawn_letters(const Shown& text);
 
 // For tests run in each language at both sizes: the narrowest screen and the one that the layout was drawn
 // for, with a name such as "zh_TW_800x450".

@@ -29,7 +29,8 @@ TEST_P(Information_strip_test, EveryTipFitsTheFieldThatTheStripGivesIt) {
 
   const Text_box field{.width = expected.width, .height = expected.height, .overflow = Overflow::wrap};
   for (int one = 1; one <= tips.count(); ++one) {
-    EXPECT_FALSE(Text_field(tips[one], Text::textfo18_bla, field).clipped()) << one << ": " << tips[one];
+    const Text_field text(tips[one], Text::textfo18_bla, field);
+    EXPECT_FALSE(text.clipped() || leaves_a_line_alone(text.layout())) << one << ": " << tips[one];
   }
 }
 

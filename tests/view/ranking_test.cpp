@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "platform/shape.hpp"
-#include "platform/text_field.hpp"
 #include "shell/lang.hpp"
 #include "support/screen_test.hpp"
 #include "world/dungeon.hpp"
@@ -54,11 +53,10 @@ int check_records(const std::vector<Shown>& shown) {
     SCOPED_TRACE(*fields[0]->text);
     EXPECT_EQ(fields.size(), 2U);
     if (fields.size() != 2) continue;
-    // Where the letters stand, from the bar's left edge.
+    // Where the letters are drawn, from the bar's left edge.
     const auto ink = [&](const Shown& text) {
-      const auto& field = dynamic_cast<const Text_field&>(*text.node);
-      const double left = text.area.x + field.indent() - bar.area.x;
-      return std::pair{left, left + field.layout().width()};
+      const Rect letters = drawn_letters(text).value_or(Rect{});
+      return std::pair{letters.x - bar.area.x, letters.right() - bar.area.x};
     };
     EXPECT_EQ(fields[0]->area.width, 220);
     EXPECT_EQ(fields[1]->area.width, 67);

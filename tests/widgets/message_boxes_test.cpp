@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "catalogue/effect.hpp"
 #include "platform/clock.hpp"
 #include "shell/lang.hpp"
@@ -37,9 +39,12 @@ TEST_F(Message_boxes_test, ChangeNotesShowTheNewestReleaseFirst) {
 
 TEST_F(Message_boxes_test, EachReleaseAskedForHasItsOwnBoardWhileTheNotesAreRead) {
   launch_game();
-  boxes().Msg_update.show_notes_since(10104);
+  constexpr int since = releases_with_notes[2];
+  boxes().Msg_update.show_notes_since(since);
   run_tick();  // before the file is read
-  EXPECT_EQ(count("board_1.png"), 7);
+  const auto newer = std::ranges::count_if(releases_with_notes, [](int release) { return release > since; });
+  ASSERT_GE(newer, 2);
+  EXPECT_EQ(count("board_1.png"), newer);
   EXPECT_FALSE(shows("btn_ok.png"));
   EXPECT_TRUE(boxes().hold_the_game());
 }

@@ -46,12 +46,19 @@ TEST_P(Notice_texts, EveryHintKeepsItsWordsOnItsBoard) {
 }
 
 TEST_P(Notice_texts, EveryNotificationKeepsItsWordsOnItsBoard) {
-  Lang::Texts news{
-      Lang::text_hint_lack_food,      Lang::text_hint_adv_drop_item, Lang::text_hint_eq_stolen,
-      Lang::text_hint_room_destroyed, Lang::text_hint_resource,      Lang::text_goal_completed_dsc,
-      Lang::text_room_collapsed,      Lang::text_adv_wave,           Lang::text_dwarf_group,
-      Lang::text_dwarf_wave,          Lang::text_save_failed,        Lang::text_hint_creature_lvup,
-      Lang::text_hint_creature_lv_syn};
+  Lang::Texts news{Lang::text_hint_lack_food,
+                   Lang::text_hint_adv_drop_item,
+                   Lang::text_hint_eq_stolen,
+                   Lang::text_hint_room_destroyed,
+                   Lang::text_hint_resource,
+                   Lang::text_goal_completed_dsc,
+                   Lang::text_room_collapsed,
+                   Lang::text_adv_wave,
+                   Lang::text_dwarf_group,
+                   Lang::text_dwarf_wave,
+                   Lang::text_hint_creature_lvup,
+                   Lang::text_hint_creature_lv_syn,
+                   Lang::text_save_failed + "\ncreate the folder: Not a directory"};
   for (int pro = 2; pro <= Lang::text_hint_pro_arr.count(); ++pro) news.push(Lang::text_hint_pro_arr[pro]);
   for (const std::string& text : news) {
     check(text, [&text] { boxes().Msg_free.show_message(text, [] {}); });  // with the Go button

@@ -17,7 +17,8 @@ TEST_P(Tutorial_pages_test, EveryPageFitsTheBandOfTheNarrowestScreen) {
   for (int tutorial = 1; tutorial <= Lang::text_new_arr.count(); ++tutorial) {
     const Lang::Texts& texts = Lang::text_new_arr[tutorial];
     for (int page = 1; page <= texts.count(); ++page, ++pages) {
-      EXPECT_FALSE(Text_field(texts[page], Text::textfo24_whi, band).clipped())
+      const Text_field field(texts[page], Text::textfo24_whi, band);
+      EXPECT_FALSE(field.clipped() || leaves_a_line_alone(field.layout()))
           << "tutorial " << tutorial << ", page " << page << ": " << texts[page];
     }
   }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "catalogue/equipment.hpp"
 #include "support/fresh_game.hpp"
@@ -59,22 +61,27 @@ TEST_F(Arrivals, StrengthIsScaledByTheDifficultyBeforeItGrows) {
   }
 }
 
-// Each profession's strength at one and a half times, where halves round up, and its bone and star.
+// Each profession's hit points, attack and defence at levels 1 and 10 at one and a half times the strength,
+// and its star and bone.
 TEST_F(Arrivals, EachProfessionComesWithItsOwnStrength) {
   start_new_game({.setting_adv_force = 3});
   Adv::adv_unlock_stat_arr = List<bool>(profession_count, true);
-  Adv::adv_lv_type = 0;  // levels 0 to 10, and so no items
+  Adv::adv_lv_type = 1;
+  Dungeon::dungeon_force = 900;  // base level 10, and so some at level 1
+  using Strength = std::array<int, 3>;
   const struct {
-    int star, hp, atk, def, hp_adv, atk_adv, def_adv, bone;
+    int star, bone;
+    Strength at_1, at_10;
   } professions[]{
-      {1, 20, 10, 10, 5, 1, 2, 80},   {2, 25, 13, 11, 6, 2, 1, 90},   {2, 18, 15, 8, 4, 3, 3, 90},
-      {2, 27, 14, 17, 6, 2, 1, 90},   {2, 18, 11, 9, 5, 2, 2, 90},    {2, 22, 12, 13, 5, 2, 3, 90},
-      {3, 37, 22, 15, 14, 5, 2, 100}, {3, 28, 24, 13, 9, 4, 5, 100},  {3, 35, 19, 22, 10, 4, 3, 100},
-      {3, 30, 20, 18, 10, 3, 4, 100}, {3, 33, 22, 20, 11, 3, 5, 100}, {4, 50, 30, 25, 15, 5, 5, 100},
-      {2, 25, 12, 12, 7, 2, 2, 90},   {3, 40, 20, 21, 12, 4, 5, 100},
+      {1, 80, {38, 17, 18}, {110, 35, 45}},   {2, 90, {47, 23, 19}, {128, 50, 37}},
+      {2, 90, {33, 28, 17}, {87, 73, 62}},    {2, 90, {50, 24, 28}, {131, 51, 46}},
+      {2, 90, {35, 20, 17}, {107, 47, 44}},   {2, 90, {41, 21, 25}, {113, 48, 70}},
+      {3, 100, {77, 41, 26}, {266, 113, 53}}, {3, 100, {56, 42, 28}, {182, 96, 100}},
+      {3, 100, {68, 35, 38}, {203, 89, 83}},  {3, 100, {60, 35, 33}, {195, 80, 87}},
+      {3, 100, {67, 38, 38}, {220, 83, 110}}, {4, 100, {98, 53, 46}, {305, 125, 118}},
+      {2, 90, {49, 21, 21}, {148, 48, 48}},   {3, 100, {78, 36, 40}, {240, 90, 112}},
   };
-  const auto scaled = [](int value) { return (3 * value + 1) / 2; };
-  std::set<int> seen;
+  std::set<std::pair<int, int>> seen;
   for (int n = 0; n < 1000; ++n) {
     const db_adventurer& adv =
         Adv::get_adv_data(n % 4 == 0 ? Adv_kind::dwarf : Adv_kind::entrance, Dungeon::entrance);
@@ -82,13 +89,12 @@ TEST_F(Arrivals, EachProfessionComesWithItsOwnStrength) {
     SCOPED_TRACE(adv.pro);
     EXPECT_EQ(adv.sortt, adv.pro >= 13 ? Adv_kind::dwarf : Adv_kind::entrance);
     EXPECT_THAT((std::array{adv.star, adv.bone}), ElementsAre(row.star, row.bone));
-    EXPECT_THAT((std::array{adv.max_hp, adv.atk, adv.def}),
-                ElementsAre(scaled(row.hp) + scaled(row.hp_adv) * adv.lv,
-                            scaled(row.atk) + scaled(row.atk_adv) * adv.lv,
-                            scaled(row.def) + scaled(row.def_adv) * adv.lv));
-    seen.insert(adv.pro);
+    if (adv.eq != 0 || (adv.lv != 1 && adv.lv != 10)) continue;  // an item adds to the hit points
+    EXPECT_EQ((Strength{adv.max_hp, adv.atk, adv.def}), adv.lv == 1 ? row.at_1 : row.at_10)
+        << "level " << adv.lv;
+    seen.emplace(adv.pro, adv.lv);
   }
-  EXPECT_EQ(seen.size(), 14U);
+  EXPECT_EQ(seen.size(), 2U * profession_count);
 }
 
 TEST_F(Arrivals, ItemsLeaveThePoolWithTheirCarriersAndReturnWithThem) {
