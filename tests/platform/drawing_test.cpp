@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/layer.hpp"
 #include "platform/stage.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace tarnwick {
 namespace {
@@ -40,22 +37,14 @@ class Drawing_test : public testing::Test {
     return Picture::polygon({{0, side}, {side / 2, 0}, {side, side}}, 0xE0E0E0, 0x101010);
   }
 
-  static std::string bytes_of(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
   // The kept canvas, drawn as the window draws it, against a fresh one.
   bool looks_as_drawn_afresh() {
     stage_.draw(kept_);
     Canvas fresh(kept_.size());
     stage_.draw(fresh);
-    kept_.save_png(folder_.path() / "kept.png");
-    fresh.save_png(folder_.path() / "fresh.png");
-    return bytes_of(folder_.path() / "kept.png") == bytes_of(folder_.path() / "fresh.png");
+    return kept_.same_pixels(fresh);
   }
 
-  Scratch_folder folder_;
   Stage stage_;
   Canvas kept_{Size{250, 140}};  // at a scale of a fraction, so that edges snap
   Group* panel_ = nullptr;
