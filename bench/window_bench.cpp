@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,35 +66,60 @@ std::optional<double> run_in_window(benchmark::State& state, int measured_ms, co
   return wall_seconds() - wall_start;
 }
 
+// The most memory that the process has held so far, in megabytes: of this run alone when it is the only
+// benchmark run (--benchmark_filter).
+double peak_megabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+enum class Shown { title, late_game_paused, late_game_running };
+
 // The share of a core that the real program takes, in a real window, while nobody touches it: on the title,
-// or in the late game paused on its crowded first floor. Skipped where there is no display.
-void left_alone(benchmark::State& state, bool late_game) {
+// or in the late game on its crowded first floor, paused or at normal speed. Skipped where there is no
+// display.
+void left_alone(benchmark::State& state, Shown shown) {
   for ([[maybe_unused]] const auto iteration : state) {
     double cpu_start = 0;
     Window_run run;
-    if (late_game) {
-      run.settled = [](Application& application, Stage& /*stage*/) {
+    if (shown != Shown::title) {
+      run.settled = [shown](Application& application, Stage& /*stage*/) {
         application.start_new_game({.setting_newbie_hint_yn = false});
         start_late_game();
-        Main::speed_run_yn = false;
+        Main::speed_run_yn = shown == Shown::late_game_running;
+        Main::run_speed = 1;
         events().refresh_map();
         events().refresh_floors();
       };
     }
-    run.begun = [&](Stage& /*stage*/) { cpu_start = cpu_seconds(); };
+    run.begun = [&](Stage& stage) {
+      cpu_start = cpu_seconds();
+      if (shown != Shown::late_game_running) return;
+      // Kept as crowded as it began, and running on when the core falls, as a player would press play.
+      stage.root().every_tick([ticks = 0]() mutable {
+        Main::speed_run_yn = true;
+        if (++ticks % Main::fps_num == 0) refill_late_game();
+      });
+    };
     const std::optional<double> took = run_in_window(state, measure_ms, run);
     if (!took) return;
     state.SetIterationTime(*took);
     state.counters["core_percent"] = 100 * (cpu_seconds() - cpu_start) / *took;
+    state.counters["peak_mb"] = peak_megabytes();
   }
 }
 
 void title_left_alone(benchmark::State& state) {
-  left_alone(state, false);
+  left_alone(state, Shown::title);
 }
 
 void paused_late_game_left_alone(benchmark::State& state) {
-  left_alone(state, true);
+  left_alone(state, Shown::late_game_paused);
+}
+
+void running_late_game_left_alone(benchmark::State& state) {
+  left_alone(state, Shown::late_game_running);
 }
 
 // The largest floor that the wizard allows, running at a zoom in percent, in a real window: the ticks
@@ -142,6 +168,7 @@ BENCHMARK(largest_floor_in_window)
 
 BENCHMARK(title_left_alone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(paused_late_game_left_alone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(running_late_game_left_alone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "platform/bitmap.hpp"
 
+#include <cmath>
 #include <random>
 
 #include "platform/canvas.hpp"
@@ -8,12 +9,25 @@ namespace tarnwick {
 
 void Bitmap::set_picture(const Picture& picture) {
   if (picture == picture_) return;
+  if (picture.size() != picture_.size()) damage();
   const Size old_size = std::exchange(picture_, picture).size();
   old_size == picture.size() ? restyled() : reshaped();
 }
 
 void Bitmap::set_rotation(double degrees) {
-  if (std::exchange(rotation_, degrees) != degrees) restyled();
+  if (rotation_ == degrees) return;
+  damage();
+  rotation_ = degrees;
+  restyled();
+}
+
+// Turned, it may reach out of its bounds as far as its corners do.
+Rect Bitmap::drawn_bounds() const {
+  const Rect bounds = own_bounds();
+  if (rotation_ == 0) return bounds;
+  const double reach = std::hypot(bounds.width, bounds.height) / 2;
+  const Point centre = bounds.centre();
+  return {centre.x - reach, centre.y - reach, 2 * reach, 2 * reach};
 }
 
 void Bitmap::set_dissolved(double share) {

@@ -19,6 +19,7 @@ class Bitmap : public Node {
   void set_dissolved(double share);
 
   Rect own_bounds() const override { return Rect::of(picture_.size()); }
+  Rect drawn_bounds() const override;
   void draw(Canvas& canvas, const Transform& place, double alpha) const override;
 
  private:

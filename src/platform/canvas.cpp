@@ -2,13 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/owned.hpp"
 
@@ -68,7 +75,7 @@ struct Texture {
   int last_used = 0;
 };
 
-Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size) {
+Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size, bool on_surface) {
   Pixels pixels = size == picture.size() ? *picture.pixels() : picture.pixels()->resized(size);
   Texture made{.source = picture};
   if (std::ranges::all_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 == 0; })) return made;
@@ -76,9 +83,10 @@ Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size) 
   made.opaque = std::ranges::all_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
   std::ranges::transform(pixels.values, pixels.values.begin(), unmultiplied);
   const Uint32 format = made.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-  // Streaming, as the software renderer would unpack and pack a static one whenever it is turned.
-  made.texture.reset(
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+  // Streaming for the software renderer, which would unpack and pack a static one whenever it is turned;
+  // static for a graphics card, where a streaming one keeps a second copy of its pixels in memory.
+  const int access = on_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  made.texture.reset(SDL_CreateTexture(renderer, format, access, size.width, size.height));
   if (made.texture) {
     SDL_UpdateTexture(made.texture.get(), nullptr, pixels.values.data(), size.width * 4);
     SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
@@ -86,8 +94,9 @@ Texture make_texture(SDL_Renderer* renderer, const Picture& picture, Size size) 
   return made;
 }
 
-// A layer as it was drawn: the scale and the fraction of a pixel by which its content lies off the pixels.
-struct Layer {
+// The texture that a layer is kept in, with the scale and the fraction of a pixel by which its content lay
+// off the pixels when it was drawn.
+struct Layer_texture {
   struct Hash {
     std::size_t operator()(const Canvas::Layer_key& key) const {
       return std::hash<std::uint64_t>{}(key.owner * 31 + static_cast<std::uint64_t>(key.variant));
@@ -110,23 +119,86 @@ Point fraction_of(Point offset) {
 }
 
 // Where a kept layer lies on the canvas under `place`: it follows the whole pixels of the offset.
-Rect placed(const Layer& layer, const Transform& place) {
+Rect placed(const Layer_texture& layer, const Transform& place) {
   const Point at = whole_part(place.offset);
   return {layer.area.x + at.x, layer.area.y + at.y, layer.area.width, layer.area.height};
 }
 
+// What the OpenGL driver calls itself ("llvmpipe (LLVM 15.0.6, 256 bits)"), asked of a window of its own so
+// that the game's window is left as it was. Empty if there is no OpenGL.
+std::string opengl_renderer() {
+  const Owned<SDL_Window, SDL_DestroyWindow> probe(
+      SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+  if (!probe) return {};
+  const SDL_GLContext context = SDL_GL_CreateContext(probe.get());
+  if (context == nullptr) return {};
+  using Get_string = const GLubyte*(APIENTRY*)(GLenum);
+  const auto get_string = reinterpret_cast<Get_string>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = get_string != nullptr ? get_string(GL_RENDERER) : nullptr;
+  std::string renderer = name != nullptr ? reinterpret_cast<const char*>(name) : "";
+  SDL_GL_DeleteContext(context);
+  return renderer;
+}
+
+// Without the device of a graphics card, OpenGL could only be the processor's own, and finding that out would
+// load its compiler, some fifty megabytes, for nothing.
+bool has_graphics_device() {
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", error);
+#else
+  return true;
+#endif
+}
+
+// SDL's own choice, unless the player has made one: on a graphics card, its accelerated renderer; where that
+// would be the processor drawing through OpenGL, SDL's software renderer on the window's own surface, which
+// is faster there and sends the screen only what changed.
+SDL_Renderer* renderer_for(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = asked != nullptr
+                            ? std::string_view(asked) == "software"
+                            : rasterises_in_software(has_graphics_device() ? opengl_renderer() : "");
+  // The window's surface in plain memory, not in a texture of an accelerated renderer, unless asked.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, software && asked == nullptr ? SDL_RENDERER_SOFTWARE : 0);
+}
+
+SDL_Rect pixels_in(const Rect& area) {
+  return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+          static_cast<int>(area.height)};
+}
+
 }  // namespace
 
+bool rasterises_in_software(std::string_view opengl_renderer) {
+  if (opengl_renderer.empty()) return true;
+  std::string name(opengl_renderer);
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "swiftshader", "software rasterizer",
+                                              "gdi generic", "microsoft basic render driver", "swrast"},
+      [&](std::string_view software) { return name.find(software) != std::string::npos; });
+}
+
 struct Canvas::Device {
+  SDL_Window* window = nullptr;
   Owned<SDL_Surface, SDL_FreeSurface> surface;  // of a canvas in memory
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  bool on_surface = false;      // drawn by the software renderer into plain memory, which keeps it
+  std::optional<Size> kept;     // the size of the frame that a surface holds, once one is whole
+  std::vector<SDL_Rect> drawn;  // this frame, on a surface
   std::unordered_map<Texture::Key, Texture, Texture::Hash> textures;
-  std::unordered_map<Layer_key, Layer, Layer::Hash> layers;
+  std::unordered_map<Layer_key, Layer_texture, Layer_texture::Hash> layers;
   int frame = 0;
 
   const Texture& texture_of(const Picture& picture, Size size) {
     const auto [entry, added] = textures.try_emplace({picture.pixels().get(), size});
-    if (added) entry->second = make_texture(renderer.get(), picture, size);
+    if (added) entry->second = make_texture(renderer.get(), picture, size, on_surface);
     entry->second.last_used = frame;
     return entry->second;
   }
@@ -134,13 +206,18 @@ struct Canvas::Device {
 
 Canvas::Canvas(SDL_Window* window) : device_(std::make_unique<Device>()) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  device_->renderer.reset(checked(SDL_CreateRenderer(window, -1, 0)));
+  device_->window = window;
+  device_->renderer.reset(checked(renderer_for(window)));
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(device_->renderer.get(), &info);
+  device_->on_surface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Canvas::Canvas(Size size) : device_(std::make_unique<Device>()) {
   device_->surface.reset(
       checked(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_XRGB8888)));
   device_->renderer.reset(checked(SDL_CreateSoftwareRenderer(device_->surface.get())));
+  device_->on_surface = true;
 }
 
 Canvas::~Canvas() = default;
@@ -151,14 +228,37 @@ Size Canvas::size() const {
   return size;
 }
 
+bool Canvas::keeps_frame() const {
+  return device_->on_surface && device_->kept == size();
+}
+
 void Canvas::begin_frame() {
   set_clip(Rect::of(size()));
   SDL_SetRenderDrawColor(device_->renderer.get(), 0, 0, 0, 255);
   SDL_RenderClear(device_->renderer.get());
+  device_->kept = size();
+  device_->drawn = {pixels_in(Rect::of(size()))};
+}
+
+void Canvas::begin_part(const Rect& area) {
+  const SDL_Rect pixels = pixels_in(area);
+  device_->drawn.push_back(pixels);
+  set_clip(area);
+  SDL_SetRenderDrawBlendMode(device_->renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(device_->renderer.get(), 0, 0, 0, 255);
+  SDL_RenderFillRect(device_->renderer.get(), &pixels);
 }
 
 void Canvas::end_frame() {
-  SDL_RenderPresent(device_->renderer.get());
+  SDL_Renderer* renderer = device_->renderer.get();
+  if (device_->window != nullptr && device_->on_surface) {
+    SDL_RenderFlush(renderer);
+    SDL_UpdateWindowSurfaceRects(device_->window, device_->drawn.data(),
+                                 static_cast<int>(device_->drawn.size()));
+  } else {
+    SDL_RenderPresent(renderer);
+  }
+  device_->drawn.clear();
   const int frame = device_->frame++;
   const auto stale = [frame](const auto& entry) { return frame - entry.second.last_used > texture_life; };
   std::erase_if(device_->textures, stale);
@@ -205,7 +305,7 @@ void Canvas::draw(const Picture& picture, const Rect& area, double alpha, double
 bool Canvas::holds_layer(const Layer_key& key, const Rect& area, const Transform& place) const {
   const auto found = device_->layers.find(key);
   if (found == device_->layers.end()) return false;
-  const Layer& layer = found->second;
+  const Layer_texture& layer = found->second;
   return layer.scale == place.scale && layer.fraction == fraction_of(place.offset) &&
          placed(layer, place).cut_to(area) == area;
 }
@@ -217,7 +317,7 @@ bool Canvas::paint_layer(const Layer_key& key, const Rect& area, const std::opti
 
   std::optional<Rect> redrawn = part;
   if (!part || !holds_layer(key, area, place)) {
-    Layer& layer = device_->layers[key];
+    Layer_texture& layer = device_->layers[key];
     const SDL_Rect pixels = snapped(area);
     int width = 0;
     int height = 0;
@@ -238,7 +338,7 @@ bool Canvas::paint_layer(const Layer_key& key, const Rect& area, const std::opti
     layer.fraction = fraction_of(place.offset);
     redrawn = area;
   }
-  Layer& layer = device_->layers.at(key);
+  Layer_texture& layer = device_->layers.at(key);
   layer.last_used = device_->frame;
   const Rect now = placed(layer, place);
   redrawn = redrawn->cut_to(now);
@@ -260,7 +360,7 @@ bool Canvas::paint_layer(const Layer_key& key, const Rect& area, const std::opti
 }
 
 void Canvas::draw_layer(const Layer_key& key, const Rect& area, const Transform& place) {
-  Layer& layer = device_->layers.at(key);
+  Layer_texture& layer = device_->layers.at(key);
   layer.last_used = device_->frame;
   const Point corner = placed(layer, place).corner();
   const SDL_Rect from = snapped({area.x - corner.x, area.y - corner.y, area.width, area.height});
@@ -271,6 +371,7 @@ void Canvas::draw_layer(const Layer_key& key, const Rect& area, const Transform&
 void Canvas::forget_textures() {
   device_->textures.clear();
   device_->layers.clear();
+  device_->kept.reset();
 }
 
 void Canvas::save_png(const std::filesystem::path& file) const {

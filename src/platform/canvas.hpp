@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/geometry.hpp"
 #include "platform/picture.hpp"
@@ -23,8 +24,13 @@ class Canvas {
 
   Size size() const;
 
-  // A frame starts black.
+  // Whether the last frame stays on the canvas as it was drawn, so that the next may draw only the parts of
+  // it that change: so it does on the software renderer, once it has drawn a whole frame at this size.
+  bool keeps_frame() const;
+  // A frame starts black; on a canvas that keeps its frame, a frame may instead draw only some parts, each
+  // begun black, in whole pixels, and clipped to it. Only what is drawn reaches the screen.
   void begin_frame();
+  void begin_part(const Rect& area);
   void end_frame();
 
   // The whole pixels that a rectangle fills when it is drawn.
@@ -70,5 +76,9 @@ class Canvas {
   std::unique_ptr<Device> device_;
   Rect clip_;
 };
+
+// Whether an OpenGL driver that calls itself this ("llvmpipe (LLVM 15.0.6, 256 bits)") draws with the
+// processor, as no driver at all does too.
+bool rasterises_in_software(std::string_view opengl_renderer);
 
 }  // namespace tarnwick

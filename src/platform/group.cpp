@@ -41,17 +41,20 @@ void Group::adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
   if (removed()) child->retire();
   children_.push_back(std::move(child));
+  children_.back()->damage();
   children_changed();
 }
 
 void Group::send_to_back(const Node& child) {
   const auto found = std::ranges::find(children_, &child, &std::unique_ptr<Node>::get);
   std::rotate(children_.begin(), found, found + 1);
-  restyled();
+  child.damage();
+  changed(false);
 }
 
 void Group::remove_child(const Node& child) {
   const auto found = std::ranges::find(children_, &child, &std::unique_ptr<Node>::get);
+  child.damage();
   stage().discard(std::move(*found));
   children_.erase(found);
   children_changed();
@@ -59,18 +62,23 @@ void Group::remove_child(const Node& child) {
 
 void Group::clear() {
   if (children_.empty()) return;
+  damage();
   for (auto& child : std::exchange(children_, {})) stage().discard(std::move(child));
   children_changed();
 }
 
+// What the children showed, or show now, is drawn anew by the one that changes.
 void Group::children_changed() {
   bounds_.reset();
-  reshaped();
+  reset_bounds_above();
+  changed(false);
 }
 
 void Group::set_mask(const Rect& area) {
+  damage();
   mask_ = area;
-  children_changed();
+  bounds_.reset();
+  reshaped();
 }
 
 Rect Group::own_bounds() const {
@@ -90,7 +98,7 @@ void Group::draw(Canvas& canvas, const Transform& place, double alpha) const {
   for (const auto& child : children_) {
     if (!child->visible() || child->alpha() <= 0) continue;
     const Transform child_place = place(child->transform());
-    if (!child_place(child->own_bounds()).overlaps(canvas.clip())) continue;
+    if (!child_place(child->drawn_bounds()).overlaps(canvas.clip())) continue;
     child->draw(canvas, child_place, alpha * child->alpha());
   }
   if (mask_) canvas.set_clip(outer_clip);

@@ -41,10 +41,11 @@ Layer::Layer(const Rect& solid) : id_(next_layer_id()), solid_(solid) {}
 
 void Layer::show_variant(int variant, const std::function<void()>& turn) {
   assert(variant >= 0 && variant < variant_count);
+  // What `turn` changes tells the stage what to draw anew; the rest of the two variants looks the same.
   turning_ = true;
   turn();
   turning_ = false;
-  if (std::exchange(variant_, variant) != variant) stage().invalidate();
+  variant_ = variant;
 }
 
 void Layer::changed_within(const Node& part, bool moved) {

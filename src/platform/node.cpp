@@ -7,14 +7,20 @@
 namespace tarnwick {
 
 void Node::move_to(Point position) {
-  if (std::exchange(transform_.offset, position) == position) return;
+  if (transform_.offset == position) return;
+  damage();
+  transform_.offset = position;
   reset_bounds_above();
+  damage();
   changed(true);
 }
 
 void Node::set_scale(double scale) {
-  if (std::exchange(transform_.scale, scale) == scale) return;
+  if (transform_.scale == scale) return;
+  damage();
+  transform_.scale = scale;
   reset_bounds_above();
+  damage();
   changed(true);
 }
 
@@ -41,12 +47,25 @@ void Node::remove() {
 }
 
 void Node::restyled() {
+  damage();
   changed(false);
 }
 
 void Node::reshaped() {
   reset_bounds_above();
+  damage();
   changed(false);
+}
+
+void Node::damage() const {
+  Stage& shown_on = stage();
+  if (removed_ || shown_on.all_damaged()) return;
+  Transform place = transform_;
+  const Node* top = this;
+  for (const Group* group = parent_; group != nullptr; top = group, group = group->parent_) {
+    place = group->transform_(place);
+  }
+  if (top == &shown_on.root()) shown_on.damage(place(drawn_bounds()));
 }
 
 void Node::reset_bounds_above() {
@@ -59,7 +78,6 @@ void Node::changed(bool moved) {
   for (Group* group = parent_; group != nullptr; part = group, group = group->parent_) {
     group->changed_within(*part, moved && part == this);
   }
-  stage().invalidate();
 }
 
 void Node::retire() {

@@ -76,6 +76,11 @@ class Node {
   // To be called when it looks different, and when its own bounds are different as well.
   void restyled();
   void reshaped();
+  // Tells the stage that what it shows now is to be drawn anew: to be called before a change that may take
+  // it off some of that, as the changes above cover only what it shows after them.
+  void damage() const;
+  // What it draws over, in its own coordinates, where that is more than its bounds.
+  virtual Rect drawn_bounds() const { return own_bounds(); }
   // Told of each change to itself (`part` is itself) or to what it holds (`part` is the child of its own
   // that holds what changed), so that what keeps a drawing knows what to draw anew. `moved`: the change
   // is that `part` itself has moved or been scaled, so what it covered before is no longer known.

@@ -44,11 +44,46 @@ Transform Stage::fit_into(Size canvas_size) const {
   return {{margin(canvas_size.width, size_.width), margin(canvas_size.height, size_.height)}, scale};
 }
 
+void Stage::damage(const Rect& area) {
+  changed_ = true;
+  if (damage_.all || area.empty() || !area.overlaps(Rect::of(size_))) return;
+  std::vector<Rect>& parts = damage_.parts;
+  if (std::ranges::any_of(parts, [&](const Rect& part) { return part.cut_to(area) == area; })) return;
+  if (parts.size() < Damage::most_parts) return parts.push_back(area);
+  const auto growth = [&](const Rect& part) {
+    const Rect joined = part.joined(area);
+    return joined.width * joined.height - part.width * part.height;
+  };
+  Rect& nearest = *std::ranges::min_element(parts, {}, growth);
+  nearest = nearest.joined(area);
+}
+
 void Stage::draw(Canvas& canvas) {
-  canvas.begin_frame();
-  root_->draw(canvas, fit_into(canvas.size()), 1);
-  canvas.end_frame();
+  const Transform place = fit_into(canvas.size());
+  if (damage_.all || !canvas.keeps_frame()) {
+    canvas.begin_frame();
+    root_->draw(canvas, place, 1);
+    canvas.end_frame();
+  } else {
+    const Rect whole = Rect::of(canvas.size());
+    bool drawn = false;
+    for (const Rect& part : damage_.parts) {
+      // With a pixel to spare around it, as edges are snapped to the nearest pixel.
+      const Rect shown = place(part);
+      const double left = std::floor(shown.x) - 1;
+      const double top = std::floor(shown.y) - 1;
+      const Rect pixels =
+          Rect{left, top, std::ceil(shown.right()) + 1 - left, std::ceil(shown.bottom()) + 1 - top}.cut_to(
+              whole);
+      if (pixels.empty()) continue;
+      canvas.begin_part(pixels);
+      root_->draw(canvas, place, 1);
+      drawn = true;
+    }
+    if (drawn) canvas.end_frame();
+  }
   changed_ = false;
+  damage_ = {.all = false, .parts = {}};
 }
 
 Node* Stage::object_at(Point point) {

@@ -27,7 +27,12 @@ class Stage {
 
   // Whether anything has changed since the last drawing.
   bool needs_drawing() const { return changed_; }
-  void invalidate() { changed_ = true; }
+  // All of the screen is to be drawn anew.
+  void invalidate() { changed_ = true, damage_ = {}; }
+  // `area`, in layout units, is to be drawn anew; what the stage shows tells it so as it changes.
+  void damage(const Rect& area);
+  bool all_damaged() const { return damage_.all; }
+  // On a canvas that keeps its frames, only what has changed is drawn.
   void draw(Canvas& canvas);
 
   // From the window, or from the driver.
@@ -76,10 +81,19 @@ class Stage {
   static void notify(const std::vector<Node*>& path, Action Node::Handlers::*handler);
   void discard(std::unique_ptr<Node> node);
 
+  // What is to be drawn anew: a few rectangles apart, as the figures walk all over the map, and past that
+  // each more joined to the one that it grows least.
+  struct Damage {
+    static constexpr std::size_t most_parts = 16;
+    bool all = true;
+    std::vector<Rect> parts;
+  };
+
   std::unique_ptr<Group> root_;
   std::vector<std::unique_ptr<Node>> discarded_;
   Size size_;
   bool changed_ = true;
+  Damage damage_;
 
   Point pointer_;
   Button pressed_button_ = Button::left;

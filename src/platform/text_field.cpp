@@ -20,12 +20,16 @@ Text_field::Text_field(std::string text, Text_format format, const Text_box& box
 
 void Text_field::set_text(std::string text) {
   if (text == text_) return;
+  damage();
   text_ = std::move(text);
   lay_out_again();
 }
 
 void Text_field::set_format(Text_format format) {
-  if (std::exchange(format_, format) != format) lay_out_again();
+  if (format == format_) return;
+  damage();
+  format_ = format;
+  lay_out_again();
 }
 
 void Text_field::lay_out_again() {
