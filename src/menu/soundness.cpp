@@ -312,24 +312,65 @@ class Checker {
 
   const db_dungeon& cell(Place place) const { return game_.dungeon_arr[place.floor][place.x][place.y]; }
 
-  void check_facility(const db_facility& facility, int highest_order) const {
+  // A record stands in a room of its kind, in a slot that the room has, alone; a room's records stand
+  // together in slot order, as the room's finishing laid them, since its panel and its clearing find them
+  // as one run.
+  class Room_records {
+   public:
+    explicit Room_records(const char* what) : what_(what) {}
+
+    void take(Place place, int slot) {
+      const std::array<int, 4> post{place.floor, place.x, place.y, slot};
+      need(posts_.insert(post).second, what_);
+      const bool same_room = place == last_ && slot > last_slot_;
+      need(same_room || rooms_.insert({place.floor, place.x, place.y}).second, what_);
+      last_ = place;
+      last_slot_ = slot;
+    }
+
+   private:
+    const char* what_;
+    std::set<std::array<int, 4>> posts_;
+    std::set<std::array<int, 3>> rooms_;
+    Place last_{};
+    int last_slot_ = 0;
+  };
+
+  void check_facility(Facility_kind kind, const db_facility& facility, Room_records& records) const {
     need(in_play(facility), "a facility is off the grid");
-    need(within(facility.at_order, 1, highest_order), "a facility's slot is out of range");
+    const Room_contents room = contents_of(cell(place_of(facility)).area_sort);
+    need(room.facility == kind, "a facility stands in a room that has none of its kind");
+    need(within(facility.at_order, 1, room.facility_count), "a facility's slot is out of range");
+    records.take(place_of(facility), facility.at_order);
     need(within(facility.lv, 1, most), "a facility's level is out of range");
     need(within(facility.running_time, 0, most), "a facility's cycle is out of range");
   }
 
   void check_facilities() const {
-    for (const auto* list :
-         {&game_.trap_arr, &game_.fear_trap_arr, &game_.flame_trap_arr, &game_.teleport_trap_arr,
-          &game_.bless_spring_arr, &game_.herb_arr, &game_.melody_arr, &game_.star_light_arr,
-          &game_.alchemy_arr, &game_.farm_arr, &game_.training_arr, &game_.trainingS_arr}) {
-      for (const db_facility& facility : *list) check_facility(facility, 2);
+    using enum Facility_kind;
+    for (const auto& [list, kind] : {std::pair{&game_.trap_arr, trap},
+                                     {&game_.fear_trap_arr, fear_trap},
+                                     {&game_.flame_trap_arr, flame_trap},
+                                     {&game_.teleport_trap_arr, teleport_trap},
+                                     {&game_.bless_spring_arr, bless_spring},
+                                     {&game_.herb_arr, herb},
+                                     {&game_.melody_arr, melody},
+                                     {&game_.star_light_arr, star_light},
+                                     {&game_.alchemy_arr, alchemy},
+                                     {&game_.farm_arr, farm},
+                                     {&game_.training_arr, training},
+                                     {&game_.trainingS_arr, trainingS}}) {
+      Room_records records("two facilities share a slot, or a room's stand apart");
+      for (const db_facility& facility : *list) check_facility(kind, facility, records);
     }
     for (const auto& [list, kind] :
          {std::pair{&game_.doggy_arr, Dog_kind::first}, {&game_.doggy_2_arr, Dog_kind::second}}) {
+      Room_records records("two dogs share a slot, or a kennel's stand apart");
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
+        need(contents_of(cell(place_of(dog)).area_sort).dogs == kind,
+             "a dog stands in a room that has no kennel of its kind");
+        records.take(place_of(dog), dog.at_order);
         need(within(dog.hp, least, most), "a dog's hit points are out of range");  // below 0 once it is down
         const int points = dog_type(kind).points;                                  // as for the defaults
         need(within(dog.atk, 0, points) && within(dog.def, 0, points), "a dog's numbers are out of range");

@@ -94,6 +94,19 @@ void set(Json& json, const char* pointer, auto value) {
   rapidjson::Pointer(pointer).Set(json, value);
 }
 
+// A copy of a list's record `index`, added at the list's end.
+void push_copy(Json& json, const char* list, int index) {
+  rapidjson::Value copy(json[list][index], json.GetAllocator());
+  json[list].PushBack(copy, json.GetAllocator());
+}
+
+void move_onto_the_throne(Json& json, rapidjson::Value& record) {
+  for (const char* axis : {"floor", "x", "y"}) {
+    const std::string at = std::string("at_") + axis;
+    record[at.c_str()] = json[("throne_" + at).c_str()].GetInt();
+  }
+}
+
 class Damaged_games : public Damaged_slots, public testing::WithParamInterface<Json_damage> {};
 
 TEST_P(Damaged_games, are_refused_for_what_is_wrong) {
@@ -208,6 +221,23 @@ INSTANTIATE_TEST_SUITE_P(
                       json["monster_arr"].PushBack(copy, json.GetAllocator());
                     },
                     "share a slot"},
+        Json_damage{"with_a_second_trap_in_a_traps_slot", [](Json& json) { push_copy(json, "trap_arr", 1); },
+                    "share a slot"},
+        Json_damage{"with_a_second_dog_in_a_kennels_slot",
+                    [](Json& json) { push_copy(json, "doggy_arr", 3); }, "share a slot"},
+        Json_damage{"with_a_kennels_dog_on_the_throne",
+                    [](Json& json) { move_onto_the_throne(json, json["doggy_arr"][5]); },
+                    "no kennel of its kind"},
+        Json_damage{"with_a_trap_on_the_throne",
+                    [](Json& json) { move_onto_the_throne(json, json["trap_arr"][1]); }, "none of its kind"},
+        Json_damage{"with_a_trap_in_a_slot_its_room_lacks",
+                    [](Json& json) { set(json, "/trap_arr/1/at_order", 2); }, "slot is out of range"},
+        Json_damage{"with_a_kennels_dogs_apart",
+                    [](Json& json) {
+                      auto& dogs = json["doggy_arr"];
+                      dogs[1].Swap(dogs[2]);
+                    },
+                    "stand apart"},
         Json_damage{"with_a_dog_of_more_points_than_its_kind",
                     [](Json& json) { set(json, "/doggy_arr/1/atk", 21); }, "dog's numbers"},
         Json_damage{"with_a_counter_below_0", [](Json& json) { set(json, "/room_build_num", -1); },
