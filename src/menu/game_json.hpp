@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,65 @@ struct Refused : std::runtime_error {
 // The deepest nesting that a slot may have: a map of known areas, in an adventurer, in the roster.
 constexpr int deepest_nesting = 8;
 
+// What a slot may hold, read from the largest game that play can make: the wizard's widest grid of 100 by
+// 100 areas on the 102 floors that the research opens, and the 200 adventurers of the starting limit each
+// with a map of every area (`packed_limit` says what that unpacks to). The reader stops at any of them,
+// before it holds more. Its areas, placeholders counted:
+constexpr std::size_t largest_grid = std::size_t{102} * 101 * 101;
+// The longest table: a grid of kennels, five dogs to an area.
+constexpr std::size_t longest_table = 5 * largest_grid + 1;
+// All the values of a slot, the names of the records' fields counted: a cell holds about 100 of them, and
+// each map one for each area.
+constexpr std::size_t most_values = (128 + 200) * largest_grid;
+// The longest text, far beyond any name that the player types.
+constexpr std::size_t longest_text = std::size_t{4} << 20;
+
+class Frame_stream;
+
+// The text of a slot as the reader takes it, cut short where a text in it runs longer than any that the
+// game writes: the reader gathers each text whole before it hands it on.
+template <class Stream>
+class Texts_bounded {
+ public:
+  using Ch = char;
+
+  explicit Texts_bounded(Stream& stream) : stream_(stream) {}
+
+  bool too_long() const { return too_long_; }
+
+  Ch Peek() { return too_long_ ? '\0' : stream_.Peek(); }
+  Ch Take() {
+    if (too_long_) return '\0';
+    const Ch next = stream_.Take();
+    if (!in_text_) {
+      in_text_ = next == '"';
+      length_ = 0;
+      return next;
+    }
+    if (escaped_) {
+      escaped_ = false;
+    } else {
+      escaped_ = next == '\\';
+      in_text_ = next != '"';
+    }
+    too_long_ = in_text_ && ++length_ > longest_text;  // as it stands, escapes and all
+    return next;
+  }
+  std::size_t Tell() const { return stream_.Tell(); }
+  // It is read only.
+  Ch* PutBegin() { return nullptr; }
+  void Put(Ch /*c*/) {}
+  void Flush() {}
+  std::size_t PutEnd(Ch* /*begin*/) { return 0; }
+
+ private:
+  Stream& stream_;
+  bool in_text_ = false;
+  bool escaped_ = false;
+  bool too_long_ = false;
+  std::size_t length_ = 0;
+};
+
 // The JSON object of the slot format, with its keys in order.
 std::string game_to_json(Saved_game& game);
 
@@ -23,5 +83,8 @@ std::string game_to_json(Saved_game& game);
 // syntax, depth, presence and types; whether the values make a sound game is `check_soundness`'s part.
 // Throws Refused.
 void json_to_game(std::string_view json, Saved_game& game, Old_keys& old);
+// The same, unpacked from a slot file as it is read, so that the text is never held whole. The stream
+// says whether its frame was damaged, and `whole` whether it ended with the object.
+void json_to_game(Frame_stream& json, Saved_game& game, Old_keys& old);
 
 }  // namespace tarnwick
