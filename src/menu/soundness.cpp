@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "catalogue/room.hpp"
 #include "catalogue/room_contents.hpp"
 #include "menu/game_json.hpp"
 
@@ -222,6 +224,52 @@ class Checker {
            "a worker works on an order that is not there");
       check_route(worker);
     }
+    check_sites();
+  }
+
+  // An order's area is ordered or being built, and no other; the far ends of the stairs that orders make
+  // or take away are reserved, and no other area; blocks lie only where a room is being built; and each
+  // order has the crew that it says.
+  void check_sites() const {
+    std::map<std::array<int, 3>, int> orders;
+    std::map<std::array<int, 3>, int> reserved;
+    const auto key = [](Place place) { return std::array<int, 3>{place.floor, place.x, place.y}; };
+    const auto reserve = [&](Place place) {
+      need(in_grid(place.floor, place.x, place.y), "an order's stairs lead off the grid");
+      ++reserved[key(place)];
+      return place;
+    };
+    for (const db_work_order& order : game_.work_order_arr) {
+      ++orders[key(place_of(order))];
+      for (const Direction way : {Direction::up_stair, Direction::down_stair}) {
+        if (Room::area_arr[order.content].opens(way)) reserve(place_of(order).toward(way));
+        for (Place end = place_of(order); Room::area_arr[cell(end).area_sort].opens(way);) {
+          end = reserve(end.toward(way));
+        }
+      }
+      const int crew = static_cast<int>(std::ranges::count_if(
+          game_.work_devil_arr, [&](const db_work_devil& worker) { return worker.job_no == order.no; }));
+      need(crew == (order.work_yn ? 1 : 0), "an order's crew is not the one that it says");
+    }
+    const auto count = [&](const std::map<std::array<int, 3>, int>& counts, Place place) {
+      const auto found = counts.find(key(place));
+      return found == counts.end() ? 0 : found->second;
+    };
+    for (int floor = 1; floor <= game_.max_floor + 1; ++floor) {
+      for (int x = 1; x <= game_.dungeon_width; ++x) {
+        for (int y = 1; y <= game_.dungeon_height; ++y) {
+          const Place place{floor, x, y};
+          const Build_stat stat = cell(place).build_stat;
+          const bool site = stat == Build_stat::ordered || stat == Build_stat::building;
+          need(count(orders, place) == (site ? 1 : 0),
+               "an area's building is not the one that its orders say");
+          need(count(reserved, place) == (stat == Build_stat::reserved ? 1 : 0),
+               "an area is reserved for stairs that no order makes, or not for those that one does");
+          need(cell(place).build_counter_b == 0 || stat == Build_stat::building,
+               "blocks lie where none are laid");
+        }
+      }
+    }
   }
 
   // Their numbers are their places in the roster by now, and every name on a head list is one of them.
@@ -323,15 +371,22 @@ class Checker {
       const std::array<int, 4> post{place.floor, place.x, place.y, slot};
       need(posts_.insert(post).second, what_);
       const bool same_room = place == last_ && slot > last_slot_;
-      need(same_room || rooms_.insert({place.floor, place.x, place.y}).second, what_);
+      const auto [room, first] = rooms_.insert({{place.floor, place.x, place.y}, 0});
+      need(same_room || first, what_);
+      ++room->second;
       last_ = place;
       last_slot_ = slot;
+    }
+    // How many stand in the room at `place`.
+    int at(Place place) const {
+      const auto found = rooms_.find({place.floor, place.x, place.y});
+      return found == rooms_.end() ? 0 : found->second;
     }
 
    private:
     const char* what_;
     std::set<std::array<int, 4>> posts_;
-    std::set<std::array<int, 3>> rooms_;
+    std::map<std::array<int, 3>, int> rooms_;
     Place last_{};
     int last_slot_ = 0;
   };
@@ -346,7 +401,30 @@ class Checker {
     need(within(facility.running_time, 0, most), "a facility's cycle is out of range");
   }
 
+  // Each room holds every record of its kind, as its finishing laid them, on the floors in play and the
+  // spare one below them.
   void check_facilities() const {
+    std::map<Facility_kind, Room_records> facilities;
+    std::map<Dog_kind, Room_records> kennels;
+    check_facility_lists(facilities);
+    check_dog_lists(kennels);
+    for (int floor = 1; floor <= game_.max_floor + 1; ++floor) {
+      for (int x = 1; x <= game_.dungeon_width; ++x) {
+        for (int y = 1; y <= game_.dungeon_height; ++y) {
+          const Place place{floor, x, y};
+          const Room_contents room = contents_of(cell(place).area_sort);
+          if (room.facility != Facility_kind::none) {
+            need(facilities.at(room.facility).at(place) == room.facility_count, "a room lacks a facility");
+          }
+          if (room.dogs != Dog_kind::none) {
+            need(kennels.at(room.dogs).at(place) == Doggy::kennel_size, "a kennel lacks a dog");
+          }
+        }
+      }
+    }
+  }
+
+  void check_facility_lists(std::map<Facility_kind, Room_records>& rooms) const {
     using enum Facility_kind;
     for (const auto& [list, kind] : {std::pair{&game_.trap_arr, trap},
                                      {&game_.fear_trap_arr, fear_trap},
@@ -360,12 +438,17 @@ class Checker {
                                      {&game_.farm_arr, farm},
                                      {&game_.training_arr, training},
                                      {&game_.trainingS_arr, trainingS}}) {
-      Room_records records("two facilities share a slot, or a room's stand apart");
+      Room_records& records =
+          rooms.try_emplace(kind, "two facilities share a slot, or a room's stand apart").first->second;
       for (const db_facility& facility : *list) check_facility(kind, facility, records);
     }
+  }
+
+  void check_dog_lists(std::map<Dog_kind, Room_records>& kennels) const {
     for (const auto& [list, kind] :
          {std::pair{&game_.doggy_arr, Dog_kind::first}, {&game_.doggy_2_arr, Dog_kind::second}}) {
-      Room_records records("two dogs share a slot, or a kennel's stand apart");
+      Room_records& records =
+          kennels.try_emplace(kind, "two dogs share a slot, or a kennel's stand apart").first->second;
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
         need(contents_of(cell(place_of(dog)).area_sort).dogs == kind,

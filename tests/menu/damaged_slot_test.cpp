@@ -232,6 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Json& json) { move_onto_the_throne(json, json["trap_arr"][1]); }, "none of its kind"},
         Json_damage{"with_a_trap_in_a_slot_its_room_lacks",
                     [](Json& json) { set(json, "/trap_arr/1/at_order", 2); }, "slot is out of range"},
+        Json_damage{"with_a_traps_record_taken_away", [](Json& json) { json["trap_arr"].PopBack(); },
+                    "lacks a facility"},
+        Json_damage{"with_a_kennels_dog_taken_away", [](Json& json) { json["doggy_arr"].PopBack(); },
+                    "lacks a dog"},
+        Json_damage{"with_an_area_ordered_without_an_order",
+                    [](Json& json) { set(json, "/dungeon_arr/1/3/3/build_stat", 1); }, "that its orders say"},
         Json_damage{"with_a_kennels_dogs_apart",
                     [](Json& json) {
                       auto& dogs = json["doggy_arr"];
