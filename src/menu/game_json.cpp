@@ -211,6 +211,7 @@ class In {
   }
   void read(const Json_value& json, std::string& value) {
     if (!json.IsString()) throw Refused("a text is not one");
+    spend(1, json.GetStringLength());
     value.assign(json.GetString(), json.GetStringLength());
   }
   void read(const Json_value& json, Raw_json raw) {
@@ -219,6 +220,7 @@ class In {
     rapidjson::StringBuffer buffer;
     Json_writer writer(buffer);
     json.Accept(writer);
+    spend(1, buffer.GetSize());
     raw.text.assign(buffer.GetString(), buffer.GetSize());
   }
   void read(const Json_value& json, Theme& theme) {
@@ -244,6 +246,7 @@ class In {
   template <class T>
   void read(const Json_value& json, List<T>& list) {
     const auto entries = table(json);
+    spend(sizeof(T), entries.Size());
     list = List<T>(static_cast<int>(entries.Size()) - 1);
     for (int index = 1; index <= list.count(); ++index) {
       if constexpr (std::is_same_v<T, bool>) {
@@ -264,6 +267,7 @@ class In {
   template <class T>
   void read(const Json_value& json, std::vector<T>& entries) {
     if (!json.IsArray()) throw Refused("a table is not an array");
+    spend(sizeof(T), json.Size());
     entries.resize(json.Size());
     for (rapidjson::SizeType index = 0; index < json.Size(); ++index) read(json[index], entries[index]);
   }
@@ -290,6 +294,14 @@ class In {
     return json.GetArray();
   }
 
+  // Takes note of the room that `count` entries of `size` bytes take, within what the records of the
+  // largest game take.
+  void spend(std::size_t size, std::size_t count) {
+    spent_ += size * count;
+    if (spent_ > most_record_bytes)
+      throw Refused("the slot's records take more room than the largest game's");
+  }
+
   // The keys stand in order, so the next one is tried first.
   const Json_value* member(const char* name) {
     if (next_ != object_->MemberEnd() && next_->name == name) return &(next_++)->value;
@@ -300,6 +312,7 @@ class In {
   }
 
   int version_;
+  std::size_t spent_ = 0;
   const Json_value* object_ = nullptr;
   Json_value::ConstMemberIterator next_;
 };
@@ -317,9 +330,13 @@ void In::read(const Json_value& json, Known_areas& known) {
     if (!column.IsArray() || column.Empty()) throw Refused("a column of a map is not an array");
     height = static_cast<int>(column.Size()) - 1;
   }
+  const auto floors = static_cast<int>(json.Size());
+  if (width > widest || height > widest || floors > most_floors + 2)
+    throw Refused("a map is larger than any grid");
+  spend(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), static_cast<std::size_t>(floors));
   known = Known_areas(width, height);
-  known.forget(0, static_cast<int>(json.Size()) - 1);
-  for (int floor = 0; floor < static_cast<int>(json.Size()); ++floor) {
+  known.forget(0, floors - 1);
+  for (int floor = 0; floor < floors; ++floor) {
     const Json_value& columns = json[floor];
     if (columns_of(columns) != width) throw Refused("the floors of a map differ in width");
     for (int x = 1; x <= width; ++x) {

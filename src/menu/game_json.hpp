@@ -29,6 +29,13 @@ constexpr std::size_t longest_table = 5 * largest_grid + 1;
 constexpr std::size_t most_values = (128 + 200) * largest_grid;
 // The longest text, far beyond any name that the player types.
 constexpr std::size_t longest_text = std::size_t{4} << 20;
+// What its records take once read, with room to spare: its cells of 200 bytes, its maps of a byte an
+// area and its kennels' dogs of 36 bytes come to 0.6 GB.
+constexpr std::size_t most_record_bytes = std::size_t{1} << 30;
+// The most floors that a grid may have, far beyond what the research opens, since each is a grid of cells
+// and every adventurer maps them all; and the most areas across and down, the wizard's limit.
+constexpr int most_floors = 1000;
+constexpr int widest = 100;
 
 class Frame_stream;
 

@@ -23,8 +23,6 @@ namespace {
 // indexes a table, sizes what is made of it, or feeds arithmetic that has no guard, each with its reason.
 constexpr int most = std::numeric_limits<int>::max();
 constexpr int least = std::numeric_limits<int>::min() + 1;  // so that the sign can be turned
-constexpr int most_floors = 1000;  // each floor is a grid of cells, and every adventurer maps them all
-constexpr int widest = 100;        // the same, across and down: the wizard's limit
 constexpr int most_upgrade_levels = 1'000'000;  // an upgrade times its level by its step, up to 10, unguarded
 
 void need(bool sound, const char* what) {

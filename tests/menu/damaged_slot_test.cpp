@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zstd.h>
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@
 #include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
 #include "shell/arithmetic.hpp"
+#include "support/bounded_memory.hpp"
 #include "support/new_game.hpp"
 #include "support/saved_slots.hpp"
 #include "support/staging.hpp"
@@ -328,6 +330,34 @@ TEST(Unpacking, stops_at_its_limit_whatever_the_frame_claims) {
   EXPECT_LE(unpacked.capacity(), std::size_t{2} << 20);
   EXPECT_EQ(unpack(pack(json), unpacked), Unpacked::whole);
   EXPECT_EQ(unpacked, json);
+}
+
+// A map of known areas of a few hundred kilobytes that would take gigabytes once read.
+TEST_F(Damaged_slots, a_map_wider_than_any_grid_is_refused_before_it_is_made) {
+  Json json = state_document();
+  auto& memory = json.GetAllocator();
+  constexpr int across = 60'000;
+  rapidjson::Value floor(rapidjson::kArrayType);
+  floor.PushBack(0, memory);
+  for (int x = 1; x <= across; ++x) {
+    rapidjson::Value column(rapidjson::kArrayType);
+    column.PushBack(false, memory);
+    for (int y = 1; x == 1 && y <= across; ++y) column.PushBack(false, memory);
+    floor.PushBack(column, memory);
+  }
+  rapidjson::Value map(rapidjson::kArrayType);
+  map.PushBack(floor, memory);
+  json["adv_arr"][1]["know_yn_arr"] = map;
+  write_slot(slot, to_json(json));
+  EXPECT_EQ(within_memory(std::size_t{512} << 20,
+                          [] {
+                            testing::internal::CaptureStderr();
+                            const bool refused = !Data::check_slot(slot);
+                            const std::string why = testing::internal::GetCapturedStderr();
+                            return refused && why.find("larger than any grid") != std::string::npos ? ""
+                                                                                                    : why;
+                          }),
+            "");
 }
 
 TEST_F(Damaged_slots, a_label_that_cannot_be_read_is_damaged_at_start_up) {
