@@ -363,28 +363,33 @@ class Checker {
   // as one run.
   class Room_records {
    public:
-    explicit Room_records(const char* what) : what_(what) {}
+    Room_records(const char* what, const Checker& checker)
+        : what_(what),
+          width_(checker.game_.dungeon_width),
+          height_(checker.game_.dungeon_height),
+          counts_(static_cast<std::size_t>(checker.floor_count() * width_ * height_)) {}
 
+    // Of a place on the grid.
     void take(Place place, int slot) {
-      const std::array<int, 4> post{place.floor, place.x, place.y, slot};
-      need(posts_.insert(post).second, what_);
+      std::uint8_t& count = counts_[index(place)];
       const bool same_room = place == last_ && slot > last_slot_;
-      const auto [room, first] = rooms_.insert({{place.floor, place.x, place.y}, 0});
-      need(same_room || first, what_);
-      ++room->second;
+      need(same_room || count == 0, what_);
+      ++count;
       last_ = place;
       last_slot_ = slot;
     }
     // How many stand in the room at `place`.
-    int at(Place place) const {
-      const auto found = rooms_.find({place.floor, place.x, place.y});
-      return found == rooms_.end() ? 0 : found->second;
-    }
+    int at(Place place) const { return counts_[index(place)]; }
 
    private:
+    std::size_t index(Place place) const {
+      return static_cast<std::size_t>(((place.floor * width_) + place.x - 1) * height_ + place.y - 1);
+    }
+
     const char* what_;
-    std::set<std::array<int, 4>> posts_;
-    std::map<std::array<int, 3>, int> rooms_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> counts_;  // a room holds at most five
     Place last_{};
     int last_slot_ = 0;
   };
@@ -437,7 +442,8 @@ class Checker {
                                      {&game_.training_arr, training},
                                      {&game_.trainingS_arr, trainingS}}) {
       Room_records& records =
-          rooms.try_emplace(kind, "two facilities share a slot, or a room's stand apart").first->second;
+          rooms.try_emplace(kind, "two facilities share a slot, or a room's stand apart", *this)
+              .first->second;
       for (const db_facility& facility : *list) check_facility(kind, facility, records);
     }
   }
@@ -446,7 +452,7 @@ class Checker {
     for (const auto& [list, kind] :
          {std::pair{&game_.doggy_arr, Dog_kind::first}, {&game_.doggy_2_arr, Dog_kind::second}}) {
       Room_records& records =
-          kennels.try_emplace(kind, "two dogs share a slot, or a kennel's stand apart").first->second;
+          kennels.try_emplace(kind, "two dogs share a slot, or a kennel's stand apart", *this).first->second;
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
         need(contents_of(cell(place_of(dog)).area_sort).dogs == kind,
