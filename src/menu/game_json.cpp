@@ -421,20 +421,18 @@ class Bounded_document {
 
 // Anything after the object is refused along with syntax errors.
 template <class Stream>
-void parse_slot(Stream& stream, rapidjson::Document& document) {
-  Texts_bounded<Stream> text(stream);
+void parse_slot(Stream& text, rapidjson::Document& document) {
   const char* refusal = nullptr;
   bool parsed = false;
   auto parse = [&](rapidjson::Document& into) {
     Bounded_document handler(into);
-    rapidjson::Reader reader;
+    Slot_reader reader;
     parsed = !reader.Parse(text, handler).IsError();
     refusal = handler.refusal();
     return parsed;
   };
   document.Populate(parse);
   if (refusal != nullptr) throw Refused(refusal);
-  if (text.too_long()) throw Refused("a text is longer than any that the game writes");
   if (!parsed) throw Refused("the slot is not one JSON value");
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "menu/rapidjson.hpp"
 #include "menu/saved_game.hpp"
 
 namespace tarnwick {
@@ -39,49 +42,32 @@ constexpr int widest = 100;
 
 class Frame_stream;
 
-// The text of a slot as the reader takes it, cut short where a text in it runs longer than any that the
-// game writes: the reader gathers each text whole before it hands it on.
-template <class Stream>
-class Texts_bounded {
+// The stack of RapidJSON's reader, which gathers each text whole before it hands it on, and in an
+// iterative reading holds a step for each level of nesting too: room for the longest text that the game
+// writes, grown half again at a time, and no more.
+class Reader_stack {
  public:
-  using Ch = char;
+  static constexpr bool kNeedFree = true;
 
-  explicit Texts_bounded(Stream& stream) : stream_(stream) {}
-
-  bool too_long() const { return too_long_; }
-
-  Ch Peek() { return too_long_ ? '\0' : stream_.Peek(); }
-  Ch Take() {
-    if (too_long_) return '\0';
-    const Ch next = stream_.Take();
-    if (!in_text_) {
-      in_text_ = next == '"';
-      length_ = 0;
-      return next;
+  void* Malloc(std::size_t size) { return Realloc(nullptr, 0, size); }
+  void* Realloc(void* block, std::size_t /*size*/, std::size_t new_size) {
+    if (new_size > most) throw Refused("a text is longer than any that the game writes");
+    if (new_size == 0) {
+      std::free(block);
+      return nullptr;
     }
-    if (escaped_) {
-      escaped_ = false;
-    } else {
-      escaped_ = next == '\\';
-      in_text_ = next != '"';
-    }
-    too_long_ = in_text_ && ++length_ > longest_text;  // as it stands, escapes and all
-    return next;
+    void* const moved = std::realloc(block, new_size);
+    if (moved == nullptr) throw std::bad_alloc();
+    return moved;
   }
-  std::size_t Tell() const { return stream_.Tell(); }
-  // It is read only.
-  Ch* PutBegin() { return nullptr; }
-  void Put(Ch /*c*/) {}
-  void Flush() {}
-  std::size_t PutEnd(Ch* /*begin*/) { return 0; }
+  static void Free(void* block) { std::free(block); }
 
  private:
-  Stream& stream_;
-  bool in_text_ = false;
-  bool escaped_ = false;
-  bool too_long_ = false;
-  std::size_t length_ = 0;
+  static constexpr std::size_t most = 2 * longest_text + 4096;
 };
+
+// A reader of slots, whose stack stops at the longest text.
+using Slot_reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Reader_stack>;
 
 // The JSON object of the slot format, with its keys in order.
 std::string game_to_json(Saved_game& game);

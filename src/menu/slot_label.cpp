@@ -32,6 +32,7 @@ class Label_reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Labe
   bool EndObject(rapidjson::SizeType /*count*/) { return --depth_ > 0; }  // the object ended short of a label
   bool EndArray(rapidjson::SizeType /*count*/) { return --depth_ > 0; }
   bool Key(const char* name, rapidjson::SizeType length, bool /*copy*/) {
+    if (length > longest_text) return false;
     if (depth_ != 1) return true;
     const std::string_view key(name, length);
     pending_ = key == "which_lang"  ? lang_found
@@ -56,6 +57,7 @@ class Label_reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Labe
     return false;  // nothing more to read
   }
   bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+    if (length > longest_text) return false;
     if (depth_ > 1 || (pending_ != name_found && pending_ != time_found)) return plain_value(false);
     (pending_ == name_found ? label_.save_name : label_.save_time).assign(text, length);
     return take();
@@ -96,11 +98,14 @@ Slot_label read_label(const std::filesystem::path& path) {
   if (file.state() == Read_result::failed || file.size() > packed_limit)
     return {.status = Slot_status::damaged};
   Frame_stream stream(file, label_span);
-  Texts_bounded text(stream);  // no text longer than the loader takes
   Slot_label label{.status = Slot_status::saved};
   Label_reader handler(label);
-  rapidjson::Reader reader;
-  reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag>(text, handler);
+  Slot_reader reader;  // no text longer than the loader takes
+  try {
+    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag>(stream, handler);
+  } catch (const Refused&) {
+    return {.status = Slot_status::damaged};
+  }
   if (handler.empty()) return {};
   if (!handler.done()) return {.status = Slot_status::damaged};
   return label;
