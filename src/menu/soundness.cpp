@@ -223,6 +223,33 @@ class Checker {
       check_route(worker);
     }
     check_sites();
+    check_unique_rooms();
+  }
+
+  // The throne and the core each stand once at most, where the game keeps them, and are ordered once at
+  // most: where one stands, only there, to build it anew.
+  void check_unique_rooms() const {
+    for (const auto& [kind, kept] :
+         {std::pair{Room_kind::throne, Place{game_.throne_at_floor, game_.throne_at_x, game_.throne_at_y}},
+          {Room_kind::core, Place{game_.core_at_floor, game_.core_at_x, game_.core_at_y}}}) {
+      bool stands = false;
+      for (int floor = 1; floor <= game_.max_floor; ++floor) {
+        for (int x = 1; x <= game_.dungeon_width; ++x) {
+          for (int y = 1; y <= game_.dungeon_height; ++y) {
+            if (cell({floor, x, y}).area_sort != kind) continue;
+            need(Place{floor, x, y} == kept, "a throne or a core stands where the game does not keep it");
+            stands = true;
+          }
+        }
+      }
+      int ordered = 0;
+      for (const db_work_order& order : game_.work_order_arr) {
+        if (order.content != kind) continue;
+        ++ordered;
+        need(!stands || place_of(order) == kept, "a second throne or core is ordered");
+      }
+      need(ordered <= 1, "a second throne or core is ordered");
+    }
   }
 
   // An order's area is ordered or being built, and no other; the far ends of the stairs that orders make

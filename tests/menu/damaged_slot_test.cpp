@@ -240,6 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "lacks a dog"},
         Json_damage{"with_an_area_ordered_without_an_order",
                     [](Json& json) { set(json, "/dungeon_arr/1/3/3/build_stat", 1); }, "that its orders say"},
+        Json_damage{"with_a_second_throne",
+                    [](Json& json) {
+                      set(json, "/dungeon_arr/1/3/3/area_sort", static_cast<int>(Room_kind::throne));
+                    },
+                    "does not keep it"},
         Json_damage{"with_a_kennels_dogs_apart",
                     [](Json& json) {
                       auto& dogs = json["doggy_arr"];
