@@ -13,10 +13,11 @@
 namespace tarnwick {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers lay out their shadows across the address space as they go.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool unbounded_address_space = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool unbounded_address_space = true;
 #else
 constexpr bool unbounded_address_space = false;
