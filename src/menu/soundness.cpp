@@ -332,13 +332,17 @@ class Checker {
   void check_floor_lists() const {
     need(std::ssize(game_.floor_people_no_arr) == floor_count(), "the head lists do not match the floors");
     std::vector<char> listed(game_.adv_arr.count() + 1);
+    int heads = 0;
     for (int floor = 0; floor < floor_count(); ++floor) {
       for (const int idd : game_.floor_people_no_arr[floor]) {
         need(std::exchange(listed[idd], 1) == 0, "a head list names an adventurer twice");
         // Play takes an adventurer off the list of the floor where it stands, and nowhere else.
         need(game_.adv_arr[idd].at_floor == floor, "a head list names an adventurer of another floor");
+        ++heads;
       }
     }
+    // and puts it on the list of the floor that it comes to.
+    need(heads == game_.adv_arr.count(), "an adventurer is on no head list");
   }
 
   void check_monsters() {

@@ -245,6 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                       set(json, "/dungeon_arr/1/3/3/area_sort", static_cast<int>(Room_kind::throne));
                     },
                     "does not keep it"},
+        Json_damage{"with_an_adventurer_on_no_head_list",
+                    [](Json& json) { json["floor_people_no_arr"][1].PopBack(); }, "on no head list"},
         Json_damage{"with_a_kennels_dogs_apart",
                     [](Json& json) {
                       auto& dogs = json["doggy_arr"];
