@@ -326,6 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
                     json["trap_arr"][1].RemoveMember("target_no");
                   },
                   [] { EXPECT_EQ(Func::training_arr[1].lv, db_facility{}.lv); }},
+        Reachable{"whose_count_of_thrones_is_lost",
+                  [](Json& json) { set(json, "/area_stat_arr/62/num", 999'999 + Main::key); },
+                  [] { EXPECT_EQ(Room::get_room_num(Room_kind::throne), 0); }},
         Reachable{"whose_trainee_is_lost", [](Json& json) { set(json, "/training_arr/1/target_no", 999); },
                   [] { EXPECT_EQ(Func::training_arr[1].target_no, Monster::monster_arr[2].no); }}),
     [](const auto& test) { return std::string(test.param.what); });
