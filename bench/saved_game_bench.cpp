@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 
 #include "app/reset.hpp"
@@ -11,6 +12,7 @@
 #include "shell/main_state.hpp"
 #include "simulation/simulation.hpp"
 #include "support/late_game.hpp"
+#include "support/saved_slots.hpp"
 #include "support/scratch_folder.hpp"
 #include "world/events.hpp"
 
@@ -130,6 +132,21 @@ void five_late_labels(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) Data::init_vars();
 }
 BENCHMARK(five_late_labels)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The start-up's reading of five slots that each unpack to 2 GiB of blanks, a few hundred kilobytes on the
+// disk: what the lists read of a slot is bounded, whatever it unpacks to.
+void five_labels_of_blanks(benchmark::State& state) {
+  late_slots();
+  constexpr std::size_t blanks = std::size_t{2} << 30;
+  if (!packed_runs(slot_path(0), {{" ", blanks}})) state.SkipWithError("the slot could not be packed");
+  for (int slot = 1; slot < Data::slot_count; ++slot) {
+    std::filesystem::copy_file(slot_path(0), slot_path(slot),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  for ([[maybe_unused]] const auto iteration : state) Data::init_vars();
+  if (Data::savedata_arr[0].status != Slot_status::damaged) state.SkipWithError("the slot was not damaged");
+}
+BENCHMARK(five_labels_of_blanks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace tarnwick

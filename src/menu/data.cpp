@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <new>
 
@@ -62,10 +63,9 @@ bool write_slot(const std::filesystem::path& path, Saved_game& game, std::string
     reason = "larger than any slot that can be loaded";
     return false;
   }
-  // The last line of defence against a state that the loader's checks missed: it costs this save, and
-  // the slot keeps the game that it held. A slot of this release lacks no key and no field, so it is read
-  // into a bare state: the check needs no copy of a reset.
-  if (std::string why; !Data::read_game(json, Saved_game{}, &why)) {
+  // The loader's checks, on the text that would be written: a game that they would refuse costs this
+  // save, and the slot keeps the game that it held.
+  if (std::string why; !Data::check_save(json, &why)) {
     reason = "its loader would refuse it: " + why;
     return false;
   }
@@ -75,6 +75,25 @@ bool write_slot(const std::filesystem::path& path, Saved_game& game, std::string
     return false;
   }
   return write_file_atomically(path, packed, reason);
+}
+
+// A slot's game, read by `read` into a copy of `reset`, brought up to date, recounted and checked.
+Checked_game checked(const std::function<void(Saved_game&, Old_keys&)>& read, const Saved_game& reset,
+                     std::string* why) {
+  try {
+    const auto game = std::make_shared<Saved_game>(reset);
+    Old_keys old;
+    read(*game, old);
+    migrate(*game, old);
+    renumber_adventurers(*game);
+    recount_totals(*game);
+    check_soundness(*game);
+    return game;
+  } catch (const std::exception& refusal) {
+    if (why != nullptr) *why = refusal.what();
+    // Refused, or a table too large to hold: either way the slot is not to be trusted.
+    return nullptr;
+  }
 }
 
 Save_worker& save_worker() {
@@ -189,18 +208,20 @@ Checked_game Data::check_slot(int slot) {
     mark_damaged(slot);
     return nullptr;
   };
-  std::string packed;
-  std::string why;
-  switch (read_file(path, packed_limit, packed, why)) {
+  Input_file file(path);
+  switch (file.state()) {
     case Read_result::absent: savedata_arr.at(slot) = {}; return nullptr;
-    case Read_result::failed: return refuse(why);
+    case Read_result::failed: return refuse(file.why());
     case Read_result::read: break;
   }
-  std::string json;
-  if (unpack(packed, json) != Unpacked::whole) return refuse("unpack: not one whole frame of a slot");
-  packed = {};
-  Checked_game game = read_game(json, &why);
-  return game ? game : refuse("check: " + why);
+  if (file.size() > packed_limit) return refuse("read: larger than any slot that can be loaded");
+  // Unpacked as it is read, so that the text is never held whole.
+  Frame_stream stream(file);
+  std::string why;
+  Checked_game game =
+      checked([&](Saved_game& into, Old_keys& old) { json_to_game(stream, into, old); }, reset_state(), &why);
+  if (!game && file.state() == Read_result::failed) return refuse(file.why());
+  return game ? game : refuse(why.starts_with("unpack: ") ? why : "check: " + why);
 }
 
 Checked_game Data::read_game(std::string_view json, std::string* why) {
@@ -208,20 +229,13 @@ Checked_game Data::read_game(std::string_view json, std::string* why) {
 }
 
 Checked_game Data::read_game(std::string_view json, const Saved_game& reset, std::string* why) {
-  try {
-    const auto game = std::make_shared<Saved_game>(reset);
-    Old_keys old;
-    json_to_game(json, *game, old);
-    migrate(*game, old);
-    renumber_adventurers(*game);
-    recount_totals(*game);
-    check_soundness(*game);
-    return game;
-  } catch (const std::exception& refusal) {
-    if (why != nullptr) *why = refusal.what();
-    // Refused, or a table too large to hold: either way the slot is not to be trusted.
-    return nullptr;
-  }
+  return checked([&](Saved_game& into, Old_keys& old) { json_to_game(json, into, old); }, reset, why);
+}
+
+bool Data::check_save(std::string_view json, std::string* why) {
+  // A slot of this release lacks no key and no field, so it is read into a bare state: the check needs no
+  // copy of a reset.
+  return read_game(json, Saved_game{}, why) != nullptr;
 }
 
 void Data::Load_game(const Checked_game& game) {

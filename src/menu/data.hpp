@@ -76,6 +76,8 @@ struct Data {
   // and checked. A refused one leaves the reason in `why`. Without `reset`, into `reset_state()`.
   static Checked_game read_game(std::string_view json, const Saved_game& reset, std::string* why = nullptr);
   static Checked_game read_game(std::string_view json, std::string* why = nullptr);
+  // The check that a save runs on the JSON that it is about to write, before it replaces the slot.
+  [[nodiscard]] static bool check_save(std::string_view json, std::string* why = nullptr);
 
   // The second step, after `init_vars_2`: makes `game` the running game, with its difficulty applied.
   // Its language, volumes and window size are set, but it is for the caller to put them into effect.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "menu/rapidjson.hpp"
 #include "menu/record_fields.hpp"
+#include "menu/slot_file.hpp"
 
 namespace tarnwick {
 namespace {
@@ -209,6 +211,7 @@ class In {
   }
   void read(const Json_value& json, std::string& value) {
     if (!json.IsString()) throw Refused("a text is not one");
+    spend(1, json.GetStringLength());
     value.assign(json.GetString(), json.GetStringLength());
   }
   void read(const Json_value& json, Raw_json raw) {
@@ -217,6 +220,7 @@ class In {
     rapidjson::StringBuffer buffer;
     Json_writer writer(buffer);
     json.Accept(writer);
+    spend(1, buffer.GetSize());
     raw.text.assign(buffer.GetString(), buffer.GetSize());
   }
   void read(const Json_value& json, Theme& theme) {
@@ -242,6 +246,7 @@ class In {
   template <class T>
   void read(const Json_value& json, List<T>& list) {
     const auto entries = table(json);
+    spend(sizeof(T), entries.Size());
     list = List<T>(static_cast<int>(entries.Size()) - 1);
     for (int index = 1; index <= list.count(); ++index) {
       if constexpr (std::is_same_v<T, bool>) {
@@ -262,6 +267,7 @@ class In {
   template <class T>
   void read(const Json_value& json, std::vector<T>& entries) {
     if (!json.IsArray()) throw Refused("a table is not an array");
+    spend(sizeof(T), json.Size());
     entries.resize(json.Size());
     for (rapidjson::SizeType index = 0; index < json.Size(); ++index) read(json[index], entries[index]);
   }
@@ -288,6 +294,14 @@ class In {
     return json.GetArray();
   }
 
+  // Takes note of the room that `count` entries of `size` bytes take, within what the records of the
+  // largest game take.
+  void spend(std::size_t size, std::size_t count) {
+    spent_ += size * count;
+    if (spent_ > most_record_bytes)
+      throw Refused("the slot's records take more room than the largest game's");
+  }
+
   // The keys stand in order, so the next one is tried first.
   const Json_value* member(const char* name) {
     if (next_ != object_->MemberEnd() && next_->name == name) return &(next_++)->value;
@@ -298,6 +312,7 @@ class In {
   }
 
   int version_;
+  std::size_t spent_ = 0;
   const Json_value* object_ = nullptr;
   Json_value::ConstMemberIterator next_;
 };
@@ -315,9 +330,13 @@ void In::read(const Json_value& json, Known_areas& known) {
     if (!column.IsArray() || column.Empty()) throw Refused("a column of a map is not an array");
     height = static_cast<int>(column.Size()) - 1;
   }
+  const auto floors = static_cast<int>(json.Size());
+  if (width > widest || height > widest || floors > most_floors + 2)
+    throw Refused("a map is larger than any grid");
+  spend(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), static_cast<std::size_t>(floors));
   known = Known_areas(width, height);
-  known.forget(0, static_cast<int>(json.Size()) - 1);
-  for (int floor = 0; floor < static_cast<int>(json.Size()); ++floor) {
+  known.forget(0, floors - 1);
+  for (int floor = 0; floor < floors; ++floor) {
     const Json_value& columns = json[floor];
     if (columns_of(columns) != width) throw Refused("the floors of a map differ in width");
     for (int x = 1; x <= width; ++x) {
@@ -332,69 +351,88 @@ void In::read(const Json_value& json, Known_areas& known) {
   }
 }
 
-// Builds the document as the text is parsed, and stops the parse where it nests deeper than the format goes:
-// one pass, where a scan of the depth and a parse took two. It is told of each array and object before the
-// parser steps into it, so that neither the parser nor any reader after it recurses deeper than that.
-class Depth_limited {
+// Builds the document as the text is parsed, and stops the parse where it nests deeper, or holds more,
+// than the largest game: one pass, where a scan and a parse took two. It is told of each value before the
+// document takes it, and of each array and object before the parser steps into it, so that neither the
+// parser nor any reader after it recurses deeper than the format, nor holds more than the budget.
+class Bounded_document {
  public:
-  explicit Depth_limited(rapidjson::Document& document) : document_(document) {}
+  explicit Bounded_document(rapidjson::Document& document) : document_(document) {}
 
-  bool too_deep() const { return too_deep_; }
+  // Why it stopped the parse, if it did.
+  const char* refusal() const { return refusal_; }
 
-  bool Null() { return document_.Null(); }
-  bool Bool(bool value) { return document_.Bool(value); }
-  bool Int(int value) { return document_.Int(value); }
-  bool Uint(unsigned value) { return document_.Uint(value); }
-  bool Int64(std::int64_t value) { return document_.Int64(value); }
-  bool Uint64(std::uint64_t value) { return document_.Uint64(value); }
-  bool Double(double value) { return document_.Double(value); }
+  bool Null() { return value() && document_.Null(); }
+  bool Bool(bool value) { return this->value() && document_.Bool(value); }
+  bool Int(int value) { return this->value() && document_.Int(value); }
+  bool Uint(unsigned value) { return this->value() && document_.Uint(value); }
+  bool Int64(std::int64_t value) { return this->value() && document_.Int64(value); }
+  bool Uint64(std::uint64_t value) { return this->value() && document_.Uint64(value); }
+  bool Double(double value) { return this->value() && document_.Double(value); }
   bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
-    return document_.RawNumber(text, length, copy);
+    return value() && document_.RawNumber(text, length, copy);
   }
   bool String(const char* text, rapidjson::SizeType length, bool copy) {
-    return document_.String(text, length, copy);
+    return value() && fits(length) && document_.String(text, length, copy);
   }
+  // A member's name is a value of the document too, though not an entry of a table.
   bool Key(const char* text, rapidjson::SizeType length, bool copy) {
-    return document_.Key(text, length, copy);
+    return counted() && fits(length) && document_.Key(text, length, copy);
   }
-  bool StartObject() { return deeper() && document_.StartObject(); }
+  bool StartObject() { return value() && deeper(false) && document_.StartObject(); }
   bool EndObject(rapidjson::SizeType count) {
     --depth_;
     return document_.EndObject(count);
   }
-  bool StartArray() { return deeper() && document_.StartArray(); }
+  bool StartArray() { return value() && deeper(true) && document_.StartArray(); }
   bool EndArray(rapidjson::SizeType count) {
     --depth_;
     return document_.EndArray(count);
   }
 
  private:
-  bool deeper() {
-    too_deep_ = ++depth_ > deepest_nesting;
-    return !too_deep_;
+  bool refuse(const char* why) {
+    refusal_ = why;
+    return false;
+  }
+  bool counted() { return ++values_ <= most_values || refuse("the slot holds more than the largest game"); }
+  bool value() {
+    if (!counted()) return false;
+    if (depth_ == 0 || !in_table_[depth_]) return true;
+    return ++entries_[depth_] <= longest_table || refuse("a table is longer than any of the largest game");
+  }
+  bool fits(rapidjson::SizeType length) {
+    return length <= longest_text || refuse("a text is longer than any that the game writes");
+  }
+  bool deeper(bool table) {
+    if (++depth_ > deepest_nesting) return refuse("the slot is nested too deeply");
+    in_table_[depth_] = table;
+    entries_[depth_] = 0;
+    return true;
   }
 
   rapidjson::Document& document_;
   int depth_ = 0;
-  bool too_deep_ = false;
+  std::array<bool, deepest_nesting + 1> in_table_{};
+  std::array<std::size_t, deepest_nesting + 1> entries_{};
+  std::size_t values_ = 0;
+  const char* refusal_ = nullptr;
 };
 
-// Anything after the object is refused along with syntax errors. A byte-order mark before it is passed
-// over, as it always was.
-void parse_slot(std::string_view json, rapidjson::Document& document) {
-  bool too_deep = false;
+// Anything after the object is refused along with syntax errors.
+template <class Stream>
+void parse_slot(Stream& text, rapidjson::Document& document) {
+  const char* refusal = nullptr;
   bool parsed = false;
   auto parse = [&](rapidjson::Document& into) {
-    rapidjson::MemoryStream bytes(json.data(), json.size());
-    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> text(bytes);
-    Depth_limited handler(into);
-    rapidjson::Reader reader;
+    Bounded_document handler(into);
+    Slot_reader reader;
     parsed = !reader.Parse(text, handler).IsError();
-    too_deep = handler.too_deep();
+    refusal = handler.refusal();
     return parsed;
   };
   document.Populate(parse);
-  if (too_deep) throw Refused("the slot is nested too deeply");
+  if (refusal != nullptr) throw Refused(refusal);
   if (!parsed) throw Refused("the slot is not one JSON value");
 }
 
@@ -426,9 +464,9 @@ std::string game_to_json(Saved_game& game) {
   return {buffer.GetString(), buffer.GetSize()};
 }
 
-void json_to_game(std::string_view json, Saved_game& game, Old_keys& old) {
-  rapidjson::Document document;
-  parse_slot(json, document);
+namespace {
+
+void document_to_game(const rapidjson::Document& document, Saved_game& game, Old_keys& old) {
   if (!document.IsObject()) throw Refused("the slot is not an object");
 
   // A newer release than this one wrote nothing that this one lacks.
@@ -446,6 +484,29 @@ void json_to_game(std::string_view json, Saved_game& game, Old_keys& old) {
     in.look_in(document);
     old_keys([&](const char* name, auto member) { in.key(name, old.*member); });
   }
+}
+
+}  // namespace
+
+// A byte-order mark before the object is passed over, as it always was.
+void json_to_game(std::string_view json, Saved_game& game, Old_keys& old) {
+  rapidjson::Document document;
+  rapidjson::MemoryStream bytes(json.data(), json.size());
+  rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> text(bytes);
+  parse_slot(text, document);
+  document_to_game(document, game, old);
+}
+
+void json_to_game(Frame_stream& json, Saved_game& game, Old_keys& old) {
+  rapidjson::Document document;
+  try {
+    parse_slot(json, document);
+  } catch (const Refused&) {
+    if (json.damaged()) throw Refused("unpack: not one whole frame of a slot");
+    throw;
+  }
+  if (!json.whole()) throw Refused("unpack: not one whole frame of a slot");
+  document_to_game(document, game, old);
 }
 
 }  // namespace tarnwick

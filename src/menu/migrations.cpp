@@ -1,6 +1,7 @@
 #include "menu/migrations.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 
 #include "menu/game_json.hpp"
@@ -370,6 +371,24 @@ void migrate(Saved_game& game, const Old_keys& old) {
   const int version =
       std::min(game.version(), version_number(Main::version_num_1, Main::version_num_2, Main::version_num_3));
   if (version >= version_number(Main::version_num_1, Main::version_num_2, Main::version_num_3)) return;
+  // The steps make floors and maps to these sizes, before the checks that hold them to a grid. The first
+  // edition's grids are 6 by 5, as step 3 makes them.
+  const bool sized = version >= since::second_edition;
+  const int width = sized ? game.dungeon_width : old_width;
+  const int height = sized ? game.dungeon_height : old_height;
+  if (game.max_floor < 1 || game.max_floor > most_floors || width < 1 || width > widest || height < 1 ||
+      height > widest) {
+    throw Refused("an old save's grid is larger than any");
+  }
+  std::size_t maps = 0;  // bytes, once every map reaches the floors below
+  const auto areas = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (const db_adventurer& adv : game.adv_arr) {
+    if (adv.max_floor < 0 || adv.max_floor > most_floors)
+      throw Refused("an old save's adventurer is too deep");
+    maps += areas * static_cast<std::size_t>(std::max(adv.max_floor, game.max_floor) + 3);
+    if (maps > most_record_bytes)
+      throw Refused("an old save's maps would take more room than the largest game's");
+  }
   grow_tables(game);
   if (version <= version_number(1, 0, 5)) rebuild_first_adventurers(game);
   if (version <= version_number(1, 0, 6)) add_sixth_column(game);

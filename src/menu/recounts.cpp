@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "catalogue/room_contents.hpp"
 #include "menu/game_json.hpp"
@@ -126,6 +127,29 @@ void recount_regulars(Saved_game& game) {
   game.normal_adv_num = static_cast<int>(std::ranges::count_if(game.adv_arr, &db_adventurer::regular_yn));
 }
 
+// Whether another throne or core may be ordered, as the game counts it after every order: not while one
+// stands where the game keeps it, nor while one is ordered. A place off the grid is refused later.
+void recount_unique_rooms(Saved_game& game) {
+  if (game.area_stat_arr.count() < room_kind_count) return;  // refused later too
+  const auto holds = [&](Place place, Room_kind kind) {
+    if (place.floor < 0 || place.floor >= std::ssize(game.dungeon_arr)) return false;
+    const Dungeon::Floor& floor = game.dungeon_arr[place.floor];
+    if (place.x < 0 || place.x >= std::ssize(floor) || place.y < 0 || place.y >= std::ssize(floor[place.x]))
+      return false;
+    return floor[place.x][place.y].area_sort == kind;
+  };
+  for (const auto& unique :
+       {std::pair{Room_kind::throne, Place{game.throne_at_floor, game.throne_at_x, game.throne_at_y}},
+        {Room_kind::core, Place{game.core_at_floor, game.core_at_x, game.core_at_y}}}) {
+    const Room_kind kind = unique.first;
+    const Place kept = unique.second;
+    const bool ordered = std::ranges::any_of(
+        game.work_order_arr, [&](const db_work_order& order) { return order.content == kind; });
+    game.area_stat_arr[kind].num =
+        to_int(static_cast<double>(holds(kept, kind) || ordered ? 0 : 1) + Main::key);
+  }
+}
+
 }  // namespace
 
 void recount_totals(Saved_game& game) {
@@ -134,6 +158,7 @@ void recount_totals(Saved_game& game) {
   recount_item_reputation(game);
   recount_trainees(game);
   recount_regulars(game);
+  recount_unique_rooms(game);
 }
 
 }  // namespace tarnwick

@@ -118,4 +118,11 @@ bool Frame_stream::refill() {
   return false;
 }
 
+bool Frame_stream::whole() {
+  if (at_ < out_.size() || refill()) return false;  // more text
+  if (damaged_ || !ended_ || in_at_ < in_size_) return false;
+  char after = 0;
+  return file_.read_some(&after, 1) == 0 && file_.state() == Read_result::read;
+}
+
 }  // namespace tarnwick

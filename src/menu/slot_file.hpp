@@ -47,6 +47,8 @@ class Frame_stream {
   Frame_stream& operator=(const Frame_stream&) = delete;
 
   bool damaged() const { return damaged_; }
+  // Once the reader is done: whether its frame ended there, whole, and the file with it.
+  bool whole();
 
   Ch Peek() { return at_ < out_.size() || refill() ? out_[at_] : '\0'; }
   Ch Take() {

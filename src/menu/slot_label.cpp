@@ -1,13 +1,20 @@
 #include "menu/slot_label.hpp"
 
+#include <cstddef>
 #include <string_view>
 
+#include "menu/game_json.hpp"
 #include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
 #include "platform/storage.hpp"
 
 namespace tarnwick {
 namespace {
+
+// As far into a slot as the lists look for its label. Every slot that the game writes holds it first, and
+// a label of the longest texts fits well within it; a slot whose label stands later is listed as damaged,
+// which costs the start-up little however large the slot.
+constexpr std::size_t label_span = 2 * longest_text + (std::size_t{1} << 16);
 
 // Reads the three keys of the label from the slot's object, wherever they stand in it, passes over the
 // rest, and stops once it has them. It holds them to the loader's types.
@@ -19,11 +26,13 @@ class Label_reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Labe
   // A slot whose name is null was never given a game.
   bool empty() const { return empty_; }
 
-  bool StartObject() { return ++depth_ == 1 || (depth_ > 1 && plain_value()); }
-  bool StartArray() { return ++depth_ > 1 && plain_value(); }
+  // No deeper than the loader takes.
+  bool StartObject() { return ++depth_ == 1 || (depth_ > 1 && depth_ <= deepest_nesting && plain_value()); }
+  bool StartArray() { return ++depth_ > 1 && depth_ <= deepest_nesting && plain_value(); }
   bool EndObject(rapidjson::SizeType /*count*/) { return --depth_ > 0; }  // the object ended short of a label
   bool EndArray(rapidjson::SizeType /*count*/) { return --depth_ > 0; }
   bool Key(const char* name, rapidjson::SizeType length, bool /*copy*/) {
+    if (length > longest_text) return false;
     if (depth_ != 1) return true;
     const std::string_view key(name, length);
     pending_ = key == "which_lang"  ? lang_found
@@ -48,6 +57,7 @@ class Label_reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Labe
     return false;  // nothing more to read
   }
   bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+    if (length > longest_text) return false;
     if (depth_ > 1 || (pending_ != name_found && pending_ != time_found)) return plain_value(false);
     (pending_ == name_found ? label_.save_name : label_.save_time).assign(text, length);
     return take();
@@ -87,11 +97,15 @@ Slot_label read_label(const std::filesystem::path& path) {
   // As the loader would refuse it.
   if (file.state() == Read_result::failed || file.size() > packed_limit)
     return {.status = Slot_status::damaged};
-  Frame_stream stream(file);
+  Frame_stream stream(file, label_span);
   Slot_label label{.status = Slot_status::saved};
   Label_reader handler(label);
-  rapidjson::Reader reader;
-  reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag>(stream, handler);
+  Slot_reader reader;  // no text longer than the loader takes
+  try {
+    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag>(stream, handler);
+  } catch (const Refused&) {
+    return {.status = Slot_status::damaged};
+  }
   if (handler.empty()) return {};
   if (!handler.done()) return {.status = Slot_status::damaged};
   return label;

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "catalogue/room.hpp"
 #include "catalogue/room_contents.hpp"
 #include "menu/game_json.hpp"
 
@@ -21,8 +23,6 @@ namespace {
 // indexes a table, sizes what is made of it, or feeds arithmetic that has no guard, each with its reason.
 constexpr int most = std::numeric_limits<int>::max();
 constexpr int least = std::numeric_limits<int>::min() + 1;  // so that the sign can be turned
-constexpr int most_floors = 1000;  // each floor is a grid of cells, and every adventurer maps them all
-constexpr int widest = 100;        // the same, across and down: the wizard's limit
 constexpr int most_upgrade_levels = 1'000'000;  // an upgrade times its level by its step, up to 10, unguarded
 
 void need(bool sound, const char* what) {
@@ -222,6 +222,79 @@ class Checker {
            "a worker works on an order that is not there");
       check_route(worker);
     }
+    check_sites();
+    check_unique_rooms();
+  }
+
+  // The throne and the core each stand once at most, where the game keeps them, and are ordered once at
+  // most: where one stands, only there, to build it anew.
+  void check_unique_rooms() const {
+    for (const auto& [kind, kept] :
+         {std::pair{Room_kind::throne, Place{game_.throne_at_floor, game_.throne_at_x, game_.throne_at_y}},
+          {Room_kind::core, Place{game_.core_at_floor, game_.core_at_x, game_.core_at_y}}}) {
+      bool stands = false;
+      for (int floor = 1; floor <= game_.max_floor; ++floor) {
+        for (int x = 1; x <= game_.dungeon_width; ++x) {
+          for (int y = 1; y <= game_.dungeon_height; ++y) {
+            if (cell({floor, x, y}).area_sort != kind) continue;
+            need(Place{floor, x, y} == kept, "a throne or a core stands where the game does not keep it");
+            stands = true;
+          }
+        }
+      }
+      int ordered = 0;
+      for (const db_work_order& order : game_.work_order_arr) {
+        if (order.content != kind) continue;
+        ++ordered;
+        need(!stands || place_of(order) == kept, "a second throne or core is ordered");
+      }
+      need(ordered <= 1, "a second throne or core is ordered");
+    }
+  }
+
+  // An order's area is ordered or being built, and no other; the far ends of the stairs that orders make
+  // or take away are reserved, and no other area; blocks lie only where a room is being built; and each
+  // order has the crew that it says.
+  void check_sites() const {
+    std::map<std::array<int, 3>, int> orders;
+    std::map<std::array<int, 3>, int> reserved;
+    const auto key = [](Place place) { return std::array<int, 3>{place.floor, place.x, place.y}; };
+    const auto reserve = [&](Place place) {
+      need(in_grid(place.floor, place.x, place.y), "an order's stairs lead off the grid");
+      ++reserved[key(place)];
+      return place;
+    };
+    for (const db_work_order& order : game_.work_order_arr) {
+      ++orders[key(place_of(order))];
+      for (const Direction way : {Direction::up_stair, Direction::down_stair}) {
+        if (Room::area_arr[order.content].opens(way)) reserve(place_of(order).toward(way));
+        for (Place end = place_of(order); Room::area_arr[cell(end).area_sort].opens(way);) {
+          end = reserve(end.toward(way));
+        }
+      }
+      const int crew = static_cast<int>(std::ranges::count_if(
+          game_.work_devil_arr, [&](const db_work_devil& worker) { return worker.job_no == order.no; }));
+      need(crew == (order.work_yn ? 1 : 0), "an order's crew is not the one that it says");
+    }
+    const auto count = [&](const std::map<std::array<int, 3>, int>& counts, Place place) {
+      const auto found = counts.find(key(place));
+      return found == counts.end() ? 0 : found->second;
+    };
+    for (int floor = 1; floor <= game_.max_floor + 1; ++floor) {
+      for (int x = 1; x <= game_.dungeon_width; ++x) {
+        for (int y = 1; y <= game_.dungeon_height; ++y) {
+          const Place place{floor, x, y};
+          const Build_stat stat = cell(place).build_stat;
+          const bool site = stat == Build_stat::ordered || stat == Build_stat::building;
+          need(count(orders, place) == (site ? 1 : 0),
+               "an area's building is not the one that its orders say");
+          need(count(reserved, place) == (stat == Build_stat::reserved ? 1 : 0),
+               "an area is reserved for stairs that no order makes, or not for those that one does");
+          need(cell(place).build_counter_b == 0 || stat == Build_stat::building,
+               "blocks lie where none are laid");
+        }
+      }
+    }
   }
 
   // Their numbers are their places in the roster by now, and every name on a head list is one of them.
@@ -259,13 +332,17 @@ class Checker {
   void check_floor_lists() const {
     need(std::ssize(game_.floor_people_no_arr) == floor_count(), "the head lists do not match the floors");
     std::vector<char> listed(game_.adv_arr.count() + 1);
+    int heads = 0;
     for (int floor = 0; floor < floor_count(); ++floor) {
       for (const int idd : game_.floor_people_no_arr[floor]) {
         need(std::exchange(listed[idd], 1) == 0, "a head list names an adventurer twice");
         // Play takes an adventurer off the list of the floor where it stands, and nowhere else.
         need(game_.adv_arr[idd].at_floor == floor, "a head list names an adventurer of another floor");
+        ++heads;
       }
     }
+    // and puts it on the list of the floor that it comes to.
+    need(heads == game_.adv_arr.count(), "an adventurer is on no head list");
   }
 
   void check_monsters() {
@@ -312,24 +389,106 @@ class Checker {
 
   const db_dungeon& cell(Place place) const { return game_.dungeon_arr[place.floor][place.x][place.y]; }
 
-  void check_facility(const db_facility& facility, int highest_order) const {
+  // A record stands in a room of its kind, in a slot that the room has, alone; a room's records stand
+  // together in slot order, as the room's finishing laid them, since its panel and its clearing find them
+  // as one run.
+  class Room_records {
+   public:
+    Room_records(const char* what, const Checker& checker)
+        : what_(what),
+          width_(checker.game_.dungeon_width),
+          height_(checker.game_.dungeon_height),
+          counts_(static_cast<std::size_t>(checker.floor_count() * width_ * height_)) {}
+
+    // Of a place on the grid.
+    void take(Place place, int slot) {
+      std::uint8_t& count = counts_[index(place)];
+      const bool same_room = place == last_ && slot > last_slot_;
+      need(same_room || count == 0, what_);
+      ++count;
+      last_ = place;
+      last_slot_ = slot;
+    }
+    // How many stand in the room at `place`.
+    int at(Place place) const { return counts_[index(place)]; }
+
+   private:
+    std::size_t index(Place place) const {
+      return static_cast<std::size_t>(((place.floor * width_) + place.x - 1) * height_ + place.y - 1);
+    }
+
+    const char* what_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> counts_;  // a room holds at most five
+    Place last_{};
+    int last_slot_ = 0;
+  };
+
+  void check_facility(Facility_kind kind, const db_facility& facility, Room_records& records) const {
     need(in_play(facility), "a facility is off the grid");
-    need(within(facility.at_order, 1, highest_order), "a facility's slot is out of range");
+    const Room_contents room = contents_of(cell(place_of(facility)).area_sort);
+    need(room.facility == kind, "a facility stands in a room that has none of its kind");
+    need(within(facility.at_order, 1, room.facility_count), "a facility's slot is out of range");
+    records.take(place_of(facility), facility.at_order);
     need(within(facility.lv, 1, most), "a facility's level is out of range");
     need(within(facility.running_time, 0, most), "a facility's cycle is out of range");
   }
 
+  // Each room holds every record of its kind, as its finishing laid them, on the floors in play and the
+  // spare one below them.
   void check_facilities() const {
-    for (const auto* list :
-         {&game_.trap_arr, &game_.fear_trap_arr, &game_.flame_trap_arr, &game_.teleport_trap_arr,
-          &game_.bless_spring_arr, &game_.herb_arr, &game_.melody_arr, &game_.star_light_arr,
-          &game_.alchemy_arr, &game_.farm_arr, &game_.training_arr, &game_.trainingS_arr}) {
-      for (const db_facility& facility : *list) check_facility(facility, 2);
+    std::map<Facility_kind, Room_records> facilities;
+    std::map<Dog_kind, Room_records> kennels;
+    check_facility_lists(facilities);
+    check_dog_lists(kennels);
+    for (int floor = 1; floor <= game_.max_floor + 1; ++floor) {
+      for (int x = 1; x <= game_.dungeon_width; ++x) {
+        for (int y = 1; y <= game_.dungeon_height; ++y) {
+          const Place place{floor, x, y};
+          const Room_contents room = contents_of(cell(place).area_sort);
+          if (room.facility != Facility_kind::none) {
+            need(facilities.at(room.facility).at(place) == room.facility_count, "a room lacks a facility");
+          }
+          if (room.dogs != Dog_kind::none) {
+            need(kennels.at(room.dogs).at(place) == Doggy::kennel_size, "a kennel lacks a dog");
+          }
+        }
+      }
     }
+  }
+
+  void check_facility_lists(std::map<Facility_kind, Room_records>& rooms) const {
+    using enum Facility_kind;
+    for (const auto& [list, kind] : {std::pair{&game_.trap_arr, trap},
+                                     {&game_.fear_trap_arr, fear_trap},
+                                     {&game_.flame_trap_arr, flame_trap},
+                                     {&game_.teleport_trap_arr, teleport_trap},
+                                     {&game_.bless_spring_arr, bless_spring},
+                                     {&game_.herb_arr, herb},
+                                     {&game_.melody_arr, melody},
+                                     {&game_.star_light_arr, star_light},
+                                     {&game_.alchemy_arr, alchemy},
+                                     {&game_.farm_arr, farm},
+                                     {&game_.training_arr, training},
+                                     {&game_.trainingS_arr, trainingS}}) {
+      Room_records& records =
+          rooms.try_emplace(kind, "two facilities share a slot, or a room's stand apart", *this)
+              .first->second;
+      for (const db_facility& facility : *list) check_facility(kind, facility, records);
+    }
+  }
+
+  void check_dog_lists(std::map<Dog_kind, Room_records>& kennels) const {
     for (const auto& [list, kind] :
          {std::pair{&game_.doggy_arr, Dog_kind::first}, {&game_.doggy_2_arr, Dog_kind::second}}) {
+      Room_records& records =
+          kennels.try_emplace(kind, "two dogs share a slot, or a kennel's stand apart", *this).first->second;
       for (const db_doggy& dog : *list) {
         need(in_play(dog) && within(dog.at_order, 1, Doggy::kennel_size), "a dog is off the grid");
+        need(contents_of(cell(place_of(dog)).area_sort).dogs == kind,
+             "a dog stands in a room that has no kennel of its kind");
+        records.take(place_of(dog), dog.at_order);
         need(within(dog.hp, least, most), "a dog's hit points are out of range");  // below 0 once it is down
         const int points = dog_type(kind).points;                                  // as for the defaults
         need(within(dog.atk, 0, points) && within(dog.def, 0, points), "a dog's numbers are out of range");

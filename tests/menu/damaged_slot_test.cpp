@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zstd.h>
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@
 #include "menu/rapidjson.hpp"
 #include "menu/slot_file.hpp"
 #include "shell/arithmetic.hpp"
+#include "support/bounded_memory.hpp"
 #include "support/new_game.hpp"
 #include "support/saved_slots.hpp"
 #include "support/staging.hpp"
@@ -92,6 +94,19 @@ struct Json_damage {
 
 void set(Json& json, const char* pointer, auto value) {
   rapidjson::Pointer(pointer).Set(json, value);
+}
+
+// A copy of a list's record `index`, added at the list's end.
+void push_copy(Json& json, const char* list, int index) {
+  rapidjson::Value copy(json[list][index], json.GetAllocator());
+  json[list].PushBack(copy, json.GetAllocator());
+}
+
+void move_onto_the_throne(Json& json, rapidjson::Value& record) {
+  for (const char* axis : {"floor", "x", "y"}) {
+    const std::string at = std::string("at_") + axis;
+    record[at.c_str()] = json[("throne_" + at).c_str()].GetInt();
+  }
 }
 
 class Damaged_games : public Damaged_slots, public testing::WithParamInterface<Json_damage> {};
@@ -208,6 +223,36 @@ INSTANTIATE_TEST_SUITE_P(
                       json["monster_arr"].PushBack(copy, json.GetAllocator());
                     },
                     "share a slot"},
+        Json_damage{"with_a_second_trap_in_a_traps_slot", [](Json& json) { push_copy(json, "trap_arr", 1); },
+                    "share a slot"},
+        Json_damage{"with_a_second_dog_in_a_kennels_slot",
+                    [](Json& json) { push_copy(json, "doggy_arr", 3); }, "share a slot"},
+        Json_damage{"with_a_kennels_dog_on_the_throne",
+                    [](Json& json) { move_onto_the_throne(json, json["doggy_arr"][5]); },
+                    "no kennel of its kind"},
+        Json_damage{"with_a_trap_on_the_throne",
+                    [](Json& json) { move_onto_the_throne(json, json["trap_arr"][1]); }, "none of its kind"},
+        Json_damage{"with_a_trap_in_a_slot_its_room_lacks",
+                    [](Json& json) { set(json, "/trap_arr/1/at_order", 2); }, "slot is out of range"},
+        Json_damage{"with_a_traps_record_taken_away", [](Json& json) { json["trap_arr"].PopBack(); },
+                    "lacks a facility"},
+        Json_damage{"with_a_kennels_dog_taken_away", [](Json& json) { json["doggy_arr"].PopBack(); },
+                    "lacks a dog"},
+        Json_damage{"with_an_area_ordered_without_an_order",
+                    [](Json& json) { set(json, "/dungeon_arr/1/3/3/build_stat", 1); }, "that its orders say"},
+        Json_damage{"with_a_second_throne",
+                    [](Json& json) {
+                      set(json, "/dungeon_arr/1/3/3/area_sort", static_cast<int>(Room_kind::throne));
+                    },
+                    "does not keep it"},
+        Json_damage{"with_an_adventurer_on_no_head_list",
+                    [](Json& json) { json["floor_people_no_arr"][1].PopBack(); }, "on no head list"},
+        Json_damage{"with_a_kennels_dogs_apart",
+                    [](Json& json) {
+                      auto& dogs = json["doggy_arr"];
+                      dogs[1].Swap(dogs[2]);
+                    },
+                    "stand apart"},
         Json_damage{"with_a_dog_of_more_points_than_its_kind",
                     [](Json& json) { set(json, "/doggy_arr/1/atk", 21); }, "dog's numbers"},
         Json_damage{"with_a_counter_below_0", [](Json& json) { set(json, "/room_build_num", -1); },
@@ -281,6 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
                     json["trap_arr"][1].RemoveMember("target_no");
                   },
                   [] { EXPECT_EQ(Func::training_arr[1].lv, db_facility{}.lv); }},
+        Reachable{"whose_count_of_thrones_is_lost",
+                  [](Json& json) { set(json, "/area_stat_arr/62/num", 999'999 + Main::key); },
+                  [] { EXPECT_EQ(Room::get_room_num(Room_kind::throne), 0); }},
         Reachable{"whose_trainee_is_lost", [](Json& json) { set(json, "/training_arr/1/target_no", 999); },
                   [] { EXPECT_EQ(Func::training_arr[1].target_no, Monster::monster_arr[2].no); }}),
     [](const auto& test) { return std::string(test.param.what); });
@@ -292,6 +340,34 @@ TEST(Unpacking, stops_at_its_limit_whatever_the_frame_claims) {
   EXPECT_LE(unpacked.capacity(), std::size_t{2} << 20);
   EXPECT_EQ(unpack(pack(json), unpacked), Unpacked::whole);
   EXPECT_EQ(unpacked, json);
+}
+
+// A map of known areas of a few hundred kilobytes that would take gigabytes once read.
+TEST_F(Damaged_slots, a_map_wider_than_any_grid_is_refused_before_it_is_made) {
+  Json json = state_document();
+  auto& memory = json.GetAllocator();
+  constexpr int across = 60'000;
+  rapidjson::Value floor(rapidjson::kArrayType);
+  floor.PushBack(0, memory);
+  for (int x = 1; x <= across; ++x) {
+    rapidjson::Value column(rapidjson::kArrayType);
+    column.PushBack(false, memory);
+    for (int y = 1; x == 1 && y <= across; ++y) column.PushBack(false, memory);
+    floor.PushBack(column, memory);
+  }
+  rapidjson::Value map(rapidjson::kArrayType);
+  map.PushBack(floor, memory);
+  json["adv_arr"][1]["know_yn_arr"] = map;
+  write_slot(slot, to_json(json));
+  EXPECT_EQ(within_memory(std::size_t{512} << 20,
+                          [] {
+                            testing::internal::CaptureStderr();
+                            const bool refused = !Data::check_slot(slot);
+                            const std::string why = testing::internal::GetCapturedStderr();
+                            return refused && why.find("larger than any grid") != std::string::npos ? ""
+                                                                                                    : why;
+                          }),
+            "");
 }
 
 TEST_F(Damaged_slots, a_label_that_cannot_be_read_is_damaged_at_start_up) {

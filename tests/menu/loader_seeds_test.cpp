@@ -16,7 +16,7 @@ TEST(Loader_seeds, load_and_play_or_are_refused) {
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
     const std::string name = entry.path().filename().string();
     const bool refused = name.starts_with("refused_");
-    EXPECT_EQ(feed_loader(file_bytes(entry.path())), !refused) << name;
+    EXPECT_EQ(feed_slot_file(file_bytes(entry.path())), !refused) << name;
     ++fed;
   }
   EXPECT_GE(fed, 5);

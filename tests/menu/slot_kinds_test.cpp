@@ -5,13 +5,17 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "menu/data.hpp"
 #include "menu/slot_file.hpp"
+#include "support/bounded_memory.hpp"
 #include "support/new_game.hpp"
 #include "support/saved_slots.hpp"
 #include "world/dungeon.hpp"
@@ -32,6 +36,8 @@ struct Slot_kind {
   // Lays the file at `path`, beside the sound slot `sound`; false if this machine cannot make it.
   std::function<bool(const fs::path& path, const fs::path& sound)> lay;
   Taken taken;
+  // Unpacks to far more than the memory that its test may take.
+  bool large = false;
 };
 
 // The sound slot's JSON, changed by `change`, packed into `path`.
@@ -59,6 +65,10 @@ bool label_last(const fs::path& path) {
   write_bytes(path, pack(to_json(reordered)));
   return true;
 }
+
+constexpr std::string_view sound_label =
+    R"({"which_lang":0,"save_name":"Sound","save_time":"2026.3.7      9:5:3",)";
+constexpr std::size_t gib = std::size_t{1} << 30;
 
 bool socket_at(const fs::path& path) {
   sockaddr_un address{.sun_family = AF_UNIX};
@@ -124,12 +134,64 @@ const Slot_kind kinds[]{
        });
      },
      Taken::sound},
+    // Small files that unpack to more than any game, each of which once cost gigabytes before the title
+    // or at a click.
+    {"nested_past_the_format_with_its_label_last",
+     [](auto& path, auto&) {
+       return packed_runs(path, {{R"({"a":)"},
+                                 {"[", gib / 8},
+                                 {"]", gib / 8},
+                                 {R"(,"which_lang":0,"save_name":"Sound","save_time":"now"})"}});
+     },
+     Taken::damaged, true},
+    {"with_its_label_and_then_a_list_of_values",
+     [](auto& path, auto&) {
+       return packed_runs(path, {{sound_label}, {R"("a":[)"}, {"0,", gib}, {"0]}"}});
+     },
+     Taken::listed_but_refused, true},
+    {"with_a_name_of_1_gb",
+     [](auto& path, auto&) {
+       return packed_runs(path,
+                          {{R"({"which_lang":0,"save_name":")"}, {"n", gib}, {R"(","save_time":"now"})"}});
+     },
+     Taken::damaged, true},
 };
 
 class Slot_kinds : public Slot_folder, public testing::WithParamInterface<Slot_kind> {};
 
+// What is wrong with how the lists and the loader took the slot laid in `slot`.
+std::string misjudged(Taken taken) {
+  std::string wrong;
+  const auto expect = [&](bool holds, const std::string& what) {
+    if (!holds) wrong += what + "; ";
+  };
+  Data::init_vars();
+  const Slot_label label = Data::savedata_arr.at(slot);  // before the load marks it
+  testing::internal::CaptureStderr();
+  const Checked_game game = Data::check_slot(slot);
+  const std::string complaint = testing::internal::GetCapturedStderr();
+  switch (taken) {
+    case Taken::empty: expect(label.status == Slot_status::empty, "not listed as empty"); break;
+    case Taken::damaged: expect(label.status == Slot_status::damaged, "not listed as damaged"); break;
+    case Taken::listed_but_refused:
+    case Taken::sound:
+      expect(label.status == Slot_status::saved, "not listed as saved");
+      expect(label.save_name.ends_with("Sound"), "listed as " + label.save_name.substr(0, 20));
+      expect(!label.save_time.empty(), "listed without a time");
+      break;
+  }
+  expect((game != nullptr) == (taken == Taken::sound), "loaded or refused wrongly: " + complaint);
+  // A refusal says why.
+  if (!game && taken != Taken::empty) {
+    expect(complaint.find("was not loaded") != std::string::npos, "refused without a reason");
+  }
+  expect(Data::savedata_arr.at(sound_slot).status == Slot_status::saved, "the sound slot is harmed");
+  return wrong;
+}
+
 // The lists and the loader take each kind alike, and neither opens what is not a regular file, nor waits
-// on one. A slot that cannot be read costs only itself.
+// on one. A slot that cannot be read costs only itself, and never more memory than a game of a few
+// hundred megabytes.
 TEST_P(Slot_kinds, are_listed_and_loaded_as_the_loader_takes_them) {
   start_new_game({.setting_dungeon_width = 6, .setting_dungeon_height = 5});
   Dungeon::dungeon_name = "Sound";
@@ -137,27 +199,11 @@ TEST_P(Slot_kinds, are_listed_and_loaded_as_the_loader_takes_them) {
   const fs::path path = slot_path(slot);
   if (!GetParam().lay(path, slot_path(sound_slot))) GTEST_SKIP() << "cannot make " << GetParam().what;
 
-  Data::init_vars();
-  const Slot_label label = Data::savedata_arr.at(slot);  // before the load marks it
-  testing::internal::CaptureStderr();
-  const Checked_game game = Data::check_slot(slot);
-  const std::string complaint = testing::internal::GetCapturedStderr();
-  switch (GetParam().taken) {
-    case Taken::empty: EXPECT_EQ(label.status, Slot_status::empty); break;
-    case Taken::damaged: EXPECT_EQ(label.status, Slot_status::damaged); break;
-    case Taken::listed_but_refused:
-    case Taken::sound:
-      EXPECT_EQ(label.status, Slot_status::saved);
-      EXPECT_TRUE(label.save_name.ends_with("Sound")) << label.save_name.substr(0, 20);
-      EXPECT_FALSE(label.save_time.empty());
-      break;
+  if (GetParam().large) {
+    EXPECT_EQ(within_memory(std::size_t{768} << 20, [] { return misjudged(GetParam().taken); }), "");
+  } else {
+    EXPECT_EQ(misjudged(GetParam().taken), "");
   }
-  EXPECT_EQ(game != nullptr, GetParam().taken == Taken::sound) << complaint;
-  // A refusal says why.
-  if (!game && GetParam().taken != Taken::empty) {
-    EXPECT_NE(complaint.find("was not loaded"), std::string::npos);
-  }
-  EXPECT_EQ(Data::savedata_arr.at(sound_slot).status, Slot_status::saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Slot_kinds, testing::ValuesIn(kinds),

@@ -2,9 +2,12 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <zstd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "menu/data.hpp"
 #include "menu/rapidjson.hpp"
@@ -69,6 +72,35 @@ std::string to_json(const rapidjson::Value& value) {
 void write_slot(int slot, const std::string& json) {
   std::filesystem::create_directories(storage_folder());
   write_bytes(slot_path(slot), pack(json));
+}
+
+bool packed_runs(const std::filesystem::path& path, std::initializer_list<Run> runs) {
+  const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+  std::string packed;
+  std::string out(ZSTD_CStreamOutSize(), '\0');
+  const auto feed = [&](std::string_view text, ZSTD_EndDirective mode) {
+    ZSTD_inBuffer in{text.data(), text.size(), 0};
+    for (std::size_t left = 1; in.pos < in.size || (mode == ZSTD_e_end && left != 0);) {
+      ZSTD_outBuffer buffer{out.data(), out.size(), 0};
+      left = ZSTD_compressStream2(context.get(), &buffer, &in, mode);
+      if (ZSTD_isError(left)) return false;
+      packed.append(out.data(), buffer.pos);
+    }
+    return true;
+  };
+  for (const Run& run : runs) {
+    std::string pieces;
+    const std::size_t per_feed = std::clamp<std::size_t>((1 << 20) / run.piece.size(), 1, run.count);
+    for (std::size_t repeat = 0; repeat < per_feed; ++repeat) pieces += run.piece;
+    for (std::size_t done = 0; done < run.count; done += per_feed) {
+      const std::size_t now = std::min(per_feed, run.count - done);
+      if (!feed(std::string_view(pieces).substr(0, now * run.piece.size()), ZSTD_e_continue)) return false;
+    }
+  }
+  if (!feed({}, ZSTD_e_end)) return false;
+  write_bytes(path, packed);
+  return true;
 }
 
 }  // namespace tarnwick

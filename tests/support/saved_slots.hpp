@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "menu/rapidjson.hpp"
 #include "support/scratch_folder.hpp"
@@ -42,5 +45,14 @@ rapidjson::Document state_document();
 std::string to_json(const rapidjson::Value& value);
 // Packs it into slot `slot`, as a save would.
 void write_slot(int slot, const std::string& json);
+
+// A piece of text, so many times over.
+struct Run {
+  std::string_view piece;
+  std::size_t count = 1;
+};
+// A slot file of the runs one after another, packed as they are made, so that it may unpack to far more
+// than the memory at hand. False if it could not be packed.
+bool packed_runs(const std::filesystem::path& path, std::initializer_list<Run> runs);
 
 }  // namespace tarnwick
