@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "catalogue/room_contents.hpp"
 #include "menu/game_json.hpp"
@@ -138,10 +137,8 @@ void recount_unique_rooms(Saved_game& game) {
       return false;
     return floor[place.x][place.y].area_sort == kind;
   };
-  for (const auto& unique :
-       {std::pair{Room_kind::throne, Place{game.throne_at_floor, game.throne_at_x, game.throne_at_y}},
-        {Room_kind::core, Place{game.core_at_floor, game.core_at_x, game.core_at_y}}}) {
-    const Room_kind kind = unique.first;
+  for (const auto& unique : game.unique_rooms()) {
+    const Room_kind kind = unique.first;  // not bound, for the lambdas below
     const Place kept = unique.second;
     const bool ordered = std::ranges::any_of(
         game.work_order_arr, [&](const db_work_order& order) { return order.content == kind; });

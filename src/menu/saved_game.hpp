@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build/work_orders.hpp"
@@ -151,6 +153,11 @@ struct Saved_game {
   bool regulars_marked = true;
 
   int version() const { return version_number(version_num_1, version_num_2, version_num_3); }
+  // The rooms that stand once at most, each with the place where the game keeps it.
+  std::array<std::pair<Room_kind, Place>, 2> unique_rooms() const {
+    return {{{Room_kind::throne, {throne_at_floor, throne_at_x, throne_at_y}},
+             {Room_kind::core, {core_at_floor, core_at_x, core_at_y}}}};
+  }
 };
 
 // The keys of a slot, in the order that it holds them: each with the member that holds it here, the

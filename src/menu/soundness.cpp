@@ -68,6 +68,15 @@ class Checker {
   }
   bool in_play(const auto& record) const { return in_play(record.at_floor, record.at_x, record.at_y); }
 
+  // Each area of floors `first` to `last`, column by column.
+  void for_each_area(int first, int last, const auto& visit) const {
+    for (int floor = first; floor <= last; ++floor) {
+      for (int x = 1; x <= game_.dungeon_width; ++x) {
+        for (int y = 1; y <= game_.dungeon_height; ++y) visit(Place{floor, x, y});
+      }
+    }
+  }
+
   // One that walks away from the centre of its area is heading into the next, which must be there.
   static bool heading_on(const auto& walker) {
     return walker.dist > 0 && !walker.dir_back_yn && (is_side(walker.now_dir) || is_stair(walker.now_dir));
@@ -229,19 +238,15 @@ class Checker {
   // The throne and the core each stand once at most, where the game keeps them, and are ordered once at
   // most: where one stands, only there, to build it anew.
   void check_unique_rooms() const {
-    for (const auto& [kind, kept] :
-         {std::pair{Room_kind::throne, Place{game_.throne_at_floor, game_.throne_at_x, game_.throne_at_y}},
-          {Room_kind::core, Place{game_.core_at_floor, game_.core_at_x, game_.core_at_y}}}) {
+    for (const auto& unique : game_.unique_rooms()) {
+      const Room_kind kind = unique.first;  // not bound, for the lambdas below
+      const Place kept = unique.second;
       bool stands = false;
-      for (int floor = 1; floor <= game_.max_floor; ++floor) {
-        for (int x = 1; x <= game_.dungeon_width; ++x) {
-          for (int y = 1; y <= game_.dungeon_height; ++y) {
-            if (cell({floor, x, y}).area_sort != kind) continue;
-            need(Place{floor, x, y} == kept, "a throne or a core stands where the game does not keep it");
-            stands = true;
-          }
-        }
-      }
+      for_each_area(1, game_.max_floor, [&](Place place) {
+        if (cell(place).area_sort != kind) return;
+        need(place == kept, "a throne or a core stands where the game does not keep it");
+        stands = true;
+      });
       int ordered = 0;
       for (const db_work_order& order : game_.work_order_arr) {
         if (order.content != kind) continue;
@@ -280,21 +285,15 @@ class Checker {
       const auto found = counts.find(key(place));
       return found == counts.end() ? 0 : found->second;
     };
-    for (int floor = 1; floor <= game_.max_floor + 1; ++floor) {
-      for (int x = 1; x <= game_.dungeon_width; ++x) {
-        for (int y = 1; y <= game_.dungeon_height; ++y) {
-          const Place place{floor, x, y};
-          const Build_stat stat = cell(place).build_stat;
-          const bool site = stat == Build_stat::ordered || stat == Build_stat::building;
-          need(count(orders, place) == (site ? 1 : 0),
-               "an area's building is not the one that its orders say");
-          need(count(reserved, place) == (stat == Build_stat::reserved ? 1 : 0),
-               "an area is reserved for stairs that no order makes, or not for those that one does");
-          need(cell(place).build_counter_b == 0 || stat == Build_stat::building,
-               "blocks lie where none are laid");
-        }
-      }
-    }
+    for_each_area(1, game_.max_floor + 1, [&](Place place) {
+      const Build_stat stat = cell(place).build_stat;
+      const bool site = stat == Build_stat::ordered || stat == Build_stat::building;
+      need(count(orders, place) == (site ? 1 : 0), "an area's building is not the one that its orders say");
+      need(count(reserved, place) == (stat == Build_stat::reserved ? 1 : 0),
+           "an area is reserved for stairs that no order makes, or not for those that one does");
+      need(cell(place).build_counter_b == 0 || stat == Build_stat::building,
+           "blocks lie where none are laid");
+    });
   }
 
   // Their numbers are their places in the roster by now, and every name on a head list is one of them.
@@ -442,20 +441,15 @@ class Checker {
     std::map<Dog_kind, Room_records> kennels;
     check_facility_lists(facilities);
     check_dog_lists(kennels);
-    for (int floor = 1; floor <= game_.max_floor + 1; ++floor) {
-      for (int x = 1; x <= game_.dungeon_width; ++x) {
-        for (int y = 1; y <= game_.dungeon_height; ++y) {
-          const Place place{floor, x, y};
-          const Room_contents room = contents_of(cell(place).area_sort);
-          if (room.facility != Facility_kind::none) {
-            need(facilities.at(room.facility).at(place) == room.facility_count, "a room lacks a facility");
-          }
-          if (room.dogs != Dog_kind::none) {
-            need(kennels.at(room.dogs).at(place) == Doggy::kennel_size, "a kennel lacks a dog");
-          }
-        }
+    for_each_area(1, game_.max_floor + 1, [&](Place place) {
+      const Room_contents room = contents_of(cell(place).area_sort);
+      if (room.facility != Facility_kind::none) {
+        need(facilities.at(room.facility).at(place) == room.facility_count, "a room lacks a facility");
       }
-    }
+      if (room.dogs != Dog_kind::none) {
+        need(kennels.at(room.dogs).at(place) == Doggy::kennel_size, "a kennel lacks a dog");
+      }
+    });
   }
 
   void check_facility_lists(std::map<Facility_kind, Room_records>& rooms) const {
@@ -511,15 +505,11 @@ class Checker {
       need(in_play(item) && item.have_yn, "an item lies where the player did not place it");
       need(cell(place_of(item)).eq == eq, "a placed item is not in its cell");
     }
-    for (int floor = 0; floor < floor_count(); ++floor) {
-      for (int x = 1; x <= game_.dungeon_width; ++x) {
-        for (int y = 1; y <= game_.dungeon_height; ++y) {
-          const int eq = game_.dungeon_arr[floor][x][y].eq;
-          need(eq == 0 || place_of(game_.eq_stat_arr[eq]) == Place{floor, x, y},
-               "a cell holds an item that nobody placed there");
-        }
-      }
-    }
+    for_each_area(0, floor_count() - 1, [&](Place place) {
+      const int eq = cell(place).eq;
+      need(eq == 0 || place_of(game_.eq_stat_arr[eq]) == place,
+           "a cell holds an item that nobody placed there");
+    });
   }
 
   const Saved_game& game_;
