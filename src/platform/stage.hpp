@@ -28,7 +28,10 @@ class Stage {
   // Whether anything has changed since the last drawing.
   bool needs_drawing() const { return changed_; }
   // All of the screen is to be drawn anew.
-  void invalidate() { changed_ = true, damage_ = {}; }
+  void invalidate() {
+    changed_ = true;
+    damage_ = {};
+  }
   // `area`, in layout units, is to be drawn anew; what the stage shows tells it so as it changes.
   void damage(const Rect& area);
   bool all_damaged() const { return damage_.all; }
