@@ -41,8 +41,10 @@ class Old_saves : public Slot_folder, public testing::WithParamInterface<int> {
     EXPECT_TRUE(books_balance());
   }
 
-  static Checked_game load(int version) {
-    const std::string json = old_save(version);
+  static Checked_game load(int version) { return load(old_save(version)); }
+
+  // A slot's text, as edited by a test, loaded as the game is.
+  static Checked_game load(const std::string& json) {
     std::string why;
     Checked_game game = Data::read_game(json, &why);
     EXPECT_TRUE(game) << why;
@@ -130,11 +132,7 @@ TEST_F(Old_save, whose_adventurer_stands_off_the_grid_loses_it_and_gets_its_item
   rapidjson::Document old;
   old.Parse(old_save(version_number(1, 0, 5)).c_str());
   old["adv_arr"][3]["at_y"].SetInt(6);  // below the grid of those days
-  std::string why;
-  const Checked_game game = Data::read_game(to_json(old), &why);
-  ASSERT_TRUE(game) << why;
-  init_vars_2();
-  Data::Load_game(game);
+  ASSERT_TRUE(load(to_json(old)));
 
   EXPECT_EQ(Adv::adv_arr.count(), 2);
   EXPECT_TRUE(Equipment::eq_stat_arr[5].adv_stock_yn);
@@ -165,11 +163,7 @@ TEST_F(Old_save, of_the_first_edition_clears_what_stood_at_the_entrance_and_walk
   turned["area_floor_sort"].SetInt(number_of(Terrain::water));
   turned["terrain_walk_yn"].SetBool(false);
 
-  std::string why;
-  const Checked_game game = Data::read_game(to_json(old), &why);
-  ASSERT_TRUE(game) << why;
-  init_vars_2();
-  Data::Load_game(game);
+  ASSERT_TRUE(load(to_json(old)));
 
   EXPECT_EQ(Dungeon::cell({1, 1, 1}).area_sort, Room_kind::stairs_up);
   EXPECT_EQ(Dungeon::cell({1, 1, 1}).eq, 0);
@@ -188,11 +182,7 @@ TEST_F(Old_save, of_the_release_before_gains_the_rows_that_the_catalogues_have_g
                             "research_monster_stat_arr", "research_upgrade_stat_arr"}) {
     old[table].PopBack();
   }
-  std::string why;
-  const Checked_game game = Data::read_game(to_json(old), &why);
-  ASSERT_TRUE(game) << why;
-  init_vars_2();
-  Data::Load_game(game);
+  ASSERT_TRUE(load(to_json(old)));
 
   EXPECT_TRUE(Equipment::eq_stat_arr.last().adv_stock_yn) << "the last item is back in the pool";
   EXPECT_TRUE(books_balance());
@@ -219,11 +209,7 @@ TEST_F(Old_save, of_the_release_before_offers_the_new_researches_that_its_progre
   old.Parse(old_save(this_build - 1).c_str());
   constexpr int grown = 8;  // 47 is offered by 43, 49 from the start, 52 and 53 by their prerequisite
   for (int row = 0; row < grown; ++row) old["research_room_stat_arr"].PopBack();
-  std::string why;
-  const Checked_game game = Data::read_game(to_json(old), &why);
-  ASSERT_TRUE(game) << why;
-  init_vars_2();
-  Data::Load_game(game);
+  ASSERT_TRUE(load(to_json(old)));
   EXPECT_EQ(offered(), played);
 }
 
